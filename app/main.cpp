@@ -1,0 +1,29 @@
+// cometshot: the executable. Parses the command line, sets up the runtime and runs the game.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/files/files.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "game/flow/boot.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    engine::ParseResult parsed = engine::ParseCommandLine(args);
+    if (parsed.helpRequested) {
+        std::cout << engine::Usage("cometshot");
+        return 0;
+    }
+    if (!parsed.options) {
+        std::cerr << "cometshot: " << parsed.error << "\n\n" << engine::Usage("cometshot");
+        return 2;
+    }
+    engine::RuntimeOptions options = *parsed.options;
+    if (options.contentDir.empty()) options.contentDir = COMETSHOT_CONTENT_DIR;
+    engine::Files::SetApplication("cometshot", "cometshot");
+
+    engine::Runtime runtime(options);
+    game::ConfigureRuntime(runtime);
+    return runtime.Run();
+}

@@ -1,0 +1,50 @@
+#include "engine/content/assets.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/content_error.hpp"
+
+namespace engine {
+
+Assets::Assets() : root_("content") {}
+
+std::string Assets::FullPath(const std::string& path) const { return root_ + "/" + path; }
+
+bool Assets::Exists(const std::string& path) const { return std::filesystem::exists(FullPath(path)); }
+
+std::string Assets::ReadText(const std::string& path) const {
+    std::ifstream in(FullPath(path), std::ios::binary);
+    if (!in) throw ContentError(path, "", "the file is missing or cannot be read (looked in " + root_ + ")");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+nlohmann::json Assets::ReadJson(const std::string& path) const {
+    std::string text = ReadText(path);
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw ContentError(path, "", std::string("not well-formed JSON: ") + e.what());
+    }
+}
+
+std::shared_ptr<const TextAsset> TextAsset::Load(Assets& assets, const std::string& path) {
+    auto asset = std::make_shared<TextAsset>();
+    asset->path = path;
+    asset->name = std::filesystem::path(path).stem().string();
+    asset->text = assets.ReadText(path);
+    return asset;
+}
+
+std::shared_ptr<const TemplateAsset> TemplateAsset::Load(Assets& assets, const std::string& path) {
+    auto asset = std::make_shared<TemplateAsset>();
+    asset->path = path;
+    asset->root = assets.ReadJson(path);
+    if (!asset->root.is_object()) throw ContentError(path, "", "a template must be one JSON object");
+    return asset;
+}
+
+}  // namespace engine

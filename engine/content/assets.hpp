@@ -1,0 +1,60 @@
+#pragma once
+// The asset cache: every asset is loaded once per path (relative to the content folder) and
+// shared. An asset type T is loadable when it has
+//   static std::shared_ptr<const T> Load(Assets& assets, const std::string& path);
+// which throws ContentError naming the file when it is bad.
+
+#include <any>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+namespace engine {
+
+class Assets {
+public:
+    Assets();
+
+    const std::string& root() const { return root_; }
+    void SetRoot(std::string root) { root_ = std::move(root); }
+    std::string FullPath(const std::string& path) const;
+    bool Exists(const std::string& path) const;
+
+    template <class T>
+    std::shared_ptr<const T> Load(const std::string& path) {
+        auto key = std::make_pair(std::type_index(typeid(T)), path);
+        if (auto it = cache_.find(key); it != cache_.end())
+            return std::any_cast<std::shared_ptr<const T>>(it->second);
+        std::shared_ptr<const T> asset = T::Load(*this, path);
+        cache_[key] = asset;
+        return asset;
+    }
+
+    // Whole-file helpers for asset loaders; both throw ContentError naming the file.
+    std::string ReadText(const std::string& path) const;
+    nlohmann::json ReadJson(const std::string& path) const;
+
+private:
+    std::string root_;
+    std::map<std::pair<std::type_index, std::string>, std::any> cache_;
+};
+
+// A text resource (language files, minimap files).
+struct TextAsset {
+    std::string name;  // file name without folder and extension
+    std::string path;
+    std::string text;
+    static std::shared_ptr<const TextAsset> Load(Assets& assets, const std::string& path);
+};
+
+// A scene-object template: one object description (with children) to instantiate.
+struct TemplateAsset {
+    std::string path;
+    nlohmann::json root;
+    static std::shared_ptr<const TemplateAsset> Load(Assets& assets, const std::string& path);
+};
+
+}  // namespace engine

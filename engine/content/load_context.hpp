@@ -1,0 +1,65 @@
+#pragma once
+// What field readers need while a content file is read: the file's name and the JSON pointer
+// of the value being read (for error messages), the objects of the file by id (for
+// references), and the asset cache.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/content_error.hpp"
+
+namespace engine {
+
+class Assets;
+class GameObject;
+class World;
+
+class LoadContext {
+public:
+    LoadContext(World& world, std::string file) : world_(world), file_(std::move(file)) {}
+
+    World& world() const { return world_; }
+    Assets& assets() const;
+    const std::string& file() const { return file_; }
+
+    // The JSON pointer of the value being read.
+    std::string pointer() const;
+    void Push(const std::string& token) { path_.push_back(token); }
+    void Push(size_t index) { path_.push_back(std::to_string(index)); }
+    void Pop() { path_.pop_back(); }
+    const std::vector<std::string>& path() const { return path_; }
+    void SetPath(std::vector<std::string> path) { path_ = std::move(path); }
+
+    [[noreturn]] void Fail(const std::string& problem) const { throw ContentError(file_, pointer(), problem); }
+
+    // Objects of this file by their "id".
+    void AddId(const std::string& id, GameObject& object);
+    GameObject* FindId(const std::string& id) const;
+    // Resolves {"ref": id, "path": "Child/Grandchild"}; null for JSON null.
+    GameObject* ResolveObject(const nlohmann::json& value);
+
+private:
+    World& world_;
+    std::string file_;
+    std::vector<std::string> path_;
+    std::unordered_map<std::string, GameObject*> ids_;
+};
+
+// Pushes a path token for the lifetime of the scope.
+class PathScope {
+public:
+    template <class Token>
+    PathScope(LoadContext& ctx, const Token& token) : ctx_(ctx) {
+        ctx_.Push(token);
+    }
+    ~PathScope() { ctx_.Pop(); }
+    PathScope(const PathScope&) = delete;
+    PathScope& operator=(const PathScope&) = delete;
+
+private:
+    LoadContext& ctx_;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/content/scene_manager.hpp"
+
+#include "engine/content/assets.hpp"
+#include "engine/content/object_builder.hpp"
+#include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
+#include "engine/runtime/trace.hpp"
+
+namespace engine {
+
+namespace {
+std::string ScenePath(const std::string& name) { return "scenes/" + name + ".json"; }
+}  // namespace
+
+void SceneManager::LoadSceneList() {
+    const std::string file = "scenes.json";
+    nlohmann::json j = world_.assets().ReadJson(file);
+    LoadContext ctx(world_, file);
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
+        ctx.Fail("expected {\"scenes\": [\"Scene-Name\", ...]}");
+    std::vector<std::string> names;
+    PathScope scope(ctx, std::string("scenes"));
+    for (size_t i = 0; i < j["scenes"].size(); ++i) {
+        PathScope item(ctx, i);
+        const auto& n = j["scenes"][i];
+        if (!n.is_string()) ctx.Fail("expected a scene name");
+        if (!world_.assets().Exists(ScenePath(n.get<std::string>())))
+            ctx.Fail("the scene \"" + n.get<std::string>() + "\" has no file " + ScenePath(n.get<std::string>()));
+        names.push_back(n.get<std::string>());
+    }
+    if (names.empty()) ctx.Fail("the scene list is empty");
+    sceneList_ = std::move(names);
+}
+
+int SceneManager::IndexOf(const std::string& name) const {
+    for (size_t i = 0; i < sceneList_.size(); ++i)
+        if (sceneList_[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool SceneManager::SceneFileExists(const std::string& name) const { return world_.assets().Exists(ScenePath(name)); }
+
+void SceneManager::LoadScene(const std::string& name) { pendingName_ = name; }
+
+void SceneManager::LoadScene(int index) {
+    if (index >= 0 && index < static_cast<int>(sceneList_.size()))
+        pendingName_ = sceneList_[static_cast<size_t>(index)];
+    else
+        Log::Error("No scene at position " + std::to_string(index) + " of the scene list");
+}
+
+std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+    pendingAsync_ = std::make_shared<AsyncSceneLoad>();
+    pendingAsync_->name_ = name;
+    pendingAsync_->allowSceneActivation = true;
+    return pendingAsync_;
+}
+
+void SceneManager::ApplyPendingLoad() {
+    if (pendingAsync_) {
+        auto op = pendingAsync_;
+        // Reading the file is the first step; activation waits for permission.
+        op->progress_ = std::min(0.9f, 0.3f * static_cast<float>(++op->framesWaited));
+        if (op->progress_ >= 0.9f && op->allowSceneActivation) {
+            pendingAsync_.reset();
+            Replace(op->name_);
+            op->progress_ = 1;
+            op->done_ = true;
+        }
+    }
+    if (!pendingName_.empty()) {
+        std::string name = std::exchange(pendingName_, {});
+        Replace(name);
+    }
+}
+
+void SceneManager::LoadSceneNow(const std::string& name) { Replace(name); }
+
+void SceneManager::Replace(const std::string& name) {
+    const std::string file = ScenePath(name);
+    if (!world_.assets().Exists(file)) throw ContentError(file, "", "no scene named \"" + name + "\"");
+    nlohmann::json j = world_.assets().ReadJson(file);
+    LoadContext check(world_, file);
+    if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+        check.Fail("a scene file is {\"objects\": [ ... ]}");
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "objects") {
+            PathScope scope(check, it.key());
+            check.Fail("unknown member \"" + it.key() + "\" of a scene file");
+        }
+
+    // Unload everything that does not survive scene loads.
+    for (GameObject* root : world_.RootObjects())
+        if (root->scene() != GameObject::PersistentScene) world_.DestroyImmediate(*root);
+    world_.ReapDestroyed();
+
+    activeName_ = name;
+    int sceneId = ++nextSceneId_;
+    if (Trace* trace = world_.trace()) trace->Write({{"scene", name}});
+
+    ObjectBuilder builder(world_);
+    LoadContext& ctx = builder.NewContext(file);
+    std::vector<GameObject*> roots;
+    PathScope scope(ctx, std::string("objects"));
+    const auto& objects = j["objects"];
+    for (size_t i = 0; i < objects.size(); ++i) {
+        PathScope item(ctx, i);
+        GameObject& root = builder.Add(objects[i], nullptr, ctx);
+        root.SetScene(sceneId);
+        roots.push_back(&root);
+    }
+    builder.Finish(roots);
+}
+
+}  // namespace engine

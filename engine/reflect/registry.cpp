@@ -1,0 +1,58 @@
+#include "engine/reflect/registry.hpp"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+struct Tables {
+    std::map<std::string, TypeInfo, std::less<>> byName;
+    std::map<std::type_index, const TypeInfo*> byType;
+};
+Tables& tables() {
+    static Tables t;
+    return t;
+}
+}  // namespace
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+    for (auto& f : fields)
+        if (f.name == field) return &f;
+    return nullptr;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view operation) const {
+    for (auto& o : operations)
+        if (o.name == operation) return &o;
+    return nullptr;
+}
+
+bool TypeInfo::Invoke(Component& target, std::string_view operation, const OperationArgument& arg) const {
+    const OperationInfo* op = FindOperation(operation);
+    if (!op) return false;
+    op->call(target, arg);
+    return true;
+}
+
+void Registry::Add(TypeInfo info) {
+    auto& t = tables();
+    std::string name = info.name;
+    auto [it, inserted] = t.byName.emplace(name, std::move(info));
+    if (inserted) t.byType[it->second.type] = &it->second;
+}
+
+const TypeInfo* Registry::Find(std::string_view name) {
+    auto& t = tables();
+    auto it = t.byName.find(name);
+    return it == t.byName.end() ? nullptr : &it->second;
+}
+
+const TypeInfo* Registry::Find(std::type_index type) {
+    auto& t = tables();
+    auto it = t.byType.find(type);
+    return it == t.byType.end() ? nullptr : it->second;
+}
+
+const TypeInfo* Registry::Find(const Component& component) { return Find(std::type_index(typeid(component))); }
+
+}  // namespace engine
