@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     engine::Files::SetApplication("cometshot", "cometshot");
 
     engine::Runtime runtime(options);
+    runtime.world().assets().AddRoot(COMETSHOT_GENERATED_CONTENT_DIR);
     game::ConfigureRuntime(runtime);
     return runtime.Run();
 }

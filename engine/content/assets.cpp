@@ -8,15 +8,21 @@
 
 namespace engine {
 
-Assets::Assets() : root_("content") {}
+Assets::Assets() : roots_{"content"} {}
 
-std::string Assets::FullPath(const std::string& path) const { return root_ + "/" + path; }
+std::string Assets::FullPath(const std::string& path) const {
+    for (auto& root : roots_) {
+        std::string full = root + "/" + path;
+        if (std::filesystem::exists(full)) return full;
+    }
+    return roots_.front() + "/" + path;
+}
 
 bool Assets::Exists(const std::string& path) const { return std::filesystem::exists(FullPath(path)); }
 
 std::string Assets::ReadText(const std::string& path) const {
     std::ifstream in(FullPath(path), std::ios::binary);
-    if (!in) throw ContentError(path, "", "the file is missing or cannot be read (looked in " + root_ + ")");
+    if (!in) throw ContentError(path, "", "the file is missing or cannot be read (looked in " + roots_.front() + ")");
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

@@ -11,6 +11,7 @@
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -18,8 +19,12 @@ class Assets {
 public:
     Assets();
 
-    const std::string& root() const { return root_; }
-    void SetRoot(std::string root) { root_ = std::move(root); }
+    // Content is looked up in the roots in order: the authored content folder first, then
+    // folders of content generated at build time (synthesized sounds).
+    const std::string& root() const { return roots_.front(); }
+    void SetRoot(std::string root) { roots_.front() = std::move(root); }
+    void AddRoot(std::string root) { roots_.push_back(std::move(root)); }
+    // The file's path in the first root that has it (the first root when none has it).
     std::string FullPath(const std::string& path) const;
     bool Exists(const std::string& path) const;
 
@@ -38,7 +43,7 @@ public:
     nlohmann::json ReadJson(const std::string& path) const;
 
 private:
-    std::string root_;
+    std::vector<std::string> roots_;
     std::map<std::pair<std::type_index, std::string>, std::any> cache_;
 };
 
