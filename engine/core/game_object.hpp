@@ -114,7 +114,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* c : GetComponents<T>()) out.push_back(c);
+        for (auto* c : GetComponents<T>())
+            out.push_back(c);
         for (Transform* child : transform_.children())
             child->gameObject().CollectInChildren(out, includeInactive);
     }
