@@ -71,6 +71,9 @@ std::optional<Json> ParseObject(std::string_view text, std::string& problem) {
     } catch (const nlohmann::json::parse_error& e) {
         problem = "not well-formed JSON (at byte " + std::to_string(e.byte) + ")";
         return std::nullopt;
+    } catch (const nlohmann::json::out_of_range&) {
+        problem = "a number is too large for JSON";
+        return std::nullopt;
     }
     if (!json.is_object()) {
         problem = std::string("the top level must be an object, not ") + json.type_name();

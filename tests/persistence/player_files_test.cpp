@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"CourseAchievements\"[0] must be an integer"},
         Unreadable{"save_not_utf8", &kSave, "{\"LastPlayedCourseId\":\"\xc3\x28\"}", "not well-formed JSON"},
         Unreadable{"save_empty", &kSave, "", "not well-formed JSON"},
+        Unreadable{"save_number_overflow", &kSave, R"({"UsedStars":1e999})", "a number is too large for JSON"},
         Unreadable{"settings_garbage", &kSettings, "\x01\x02", "not well-formed JSON"},
         Unreadable{"settings_number", &kSettings, "42", "the top level must be an object, not number"},
         Unreadable{"settings_bool_as_number", &kSettings, R"({"Fullscreen":1})", "\"Fullscreen\" must be true or false"},
@@ -153,6 +154,8 @@ TEST(SaveCrashTest, AKillAtAnyMomentLeavesTheNewestOrThePreviousSave) {
         close(reports[0]);
 
         for (const char* name : {"save.json", "save.json.bak"}) {
+            // The first save of all has no previous file to keep.
+            if (round == 0 && last == 1 && !engine::Files::Exists(folder.File(name))) continue;
             game::SaveProgress progress;
             auto reading = game::ReadSaveFile(folder.Read(name), progress);
             ASSERT_FALSE(reading.problem) << "round " << round << ", " << name << ": " << *reading.problem;
