@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::SaveFileReading reading = game::ReadSaveFile(written, again);
     if (reading.problem) std::abort();
     // Unpaired lists (read from a file with one list missing or longer) stay unpaired.
-    if (reading.listsPaired != (progress.CourseIds.size() == progress.CourseAchievements.size())) std::abort();
+    if (reading.listsPaired != (progress.CourseIds.size() == progress.CourseAchievements.size()))
+        std::abort();
     if (game::WriteSaveFile(again) != written) std::abort();
     return 0;
 }

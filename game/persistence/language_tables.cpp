@@ -26,7 +26,8 @@ LanguageTables ReadLanguageTables(const LanguageFileList& files,
             continue;
         }
         std::string problem;
-        std::optional<nlohmann::ordered_json> parsed = ParseObject<nlohmann::ordered_json>(file->text, problem);
+        std::optional<nlohmann::ordered_json> parsed =
+            ParseObject<nlohmann::ordered_json>(file->text, problem);
         if (!parsed) {
             error(name + ": Invalid localization file, " + problem);
             continue;
@@ -51,7 +52,8 @@ LanguageTables ReadLanguageTables(const LanguageFileList& files,
             referenceKeys = std::move(keys);
         } else {
             for (const std::string& key : referenceKeys)
-                if (!table.Localizations.contains(key)) error(name + ": Missing localization for [" + key + "]");
+                if (!table.Localizations.contains(key))
+                    error(name + ": Missing localization for [" + key + "]");
         }
         languages.emplace(code, std::move(table));
     }

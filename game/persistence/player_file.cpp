@@ -47,11 +47,11 @@ void PlayerFile::SetAside(const std::string& problem, const engine::Object* cont
     for (int n = 2; engine::Files::Exists(aside); ++n)
         aside = path + ".unreadable-" + UtcStamp() + "-" + std::to_string(n);
     if (engine::Files::Move(path, aside)) {
-        engine::Log::Error(path + " is unreadable (" + problem + "); kept it as " + aside + " and started afresh",
-                           context);
+        engine::Log::Error(
+            path + " is unreadable (" + problem + "); kept it as " + aside + " and started afresh", context);
     } else {
-        engine::Log::Error(path + " is unreadable (" + problem + ") and could not be moved aside: " + LastError(),
-                           context);
+        engine::Log::Error(
+            path + " is unreadable (" + problem + ") and could not be moved aside: " + LastError(), context);
     }
 }
 

@@ -51,7 +51,8 @@ SaveFileReading ReadSaveFile(std::string_view text, SaveProgress& progress) {
         bool hasIds = ReadList(file, "CourseIds", read.CourseIds);
         bool hasAchievements = ReadList(file, "CourseAchievements", read.CourseAchievements);
         ReadMember(file, "LastPlayedCourseId", read.LastPlayedCourseId);
-        reading.listsPaired = hasIds && hasAchievements && read.CourseIds.size() == read.CourseAchievements.size();
+        reading.listsPaired =
+            hasIds && hasAchievements && read.CourseIds.size() == read.CourseAchievements.size();
     } catch (const JsonValueError& e) {
         reading.problem = e.what();
         return reading;

@@ -11,7 +11,12 @@
 namespace game {
 
 // Flags of a course's record: the stars earned on it.
-enum class Achievements : int { Nothing = 0, Star_CourseClear = 1, Star_TimeLimit = 2, Star_Collectibles = 4 };
+enum class Achievements : int {
+    Nothing = 0,
+    Star_CourseClear = 1,
+    Star_TimeLimit = 2,
+    Star_Collectibles = 4
+};
 
 constexpr Achievements operator|(Achievements a, Achievements b) {
     return static_cast<Achievements>(static_cast<int>(a) | static_cast<int>(b));

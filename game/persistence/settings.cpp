@@ -103,15 +103,16 @@ void Settings::ChangeViewMode(engine::Platform& platform, bool fullScreen) {
 
 void Settings::LoadLanguages(const LanguageFileList& languageFiles) {
     engine::Log::Info("Scanning " + std::to_string(languageFiles.size()) + " text files", this);
-    languages = ReadLanguageTables(languageFiles, [this](const std::string& error) { engine::Log::Error(error, this); });
+    languages = ReadLanguageTables(languageFiles,
+                                   [this](const std::string& error) { engine::Log::Error(error, this); });
     engine::Log::Info("Succesfully loaded " + std::to_string(languages.size()) + " languages", this);
 }
 
 void Settings::ChangeLanguage(const std::string& language, bool force) {
     if (!force && language == CurrentLanguage) return;
     if (languages.count(language) == 0) {
-        engine::Log::Warning("Cannot change language to '" + language + "'. No matching localization file loaded",
-                             this);
+        engine::Log::Warning(
+            "Cannot change language to '" + language + "'. No matching localization file loaded", this);
         return;
     }
     CurrentLanguage = language;

@@ -48,8 +48,8 @@ std::string TextAssetManager::GetString(const std::string& key) const {
                 engine::Log::Info(missing + " -> " + entry->second, this);
                 return entry->second;
             }
-            engine::Log::Warning("No localization for " + missing + " in language '" + settings.CurrentLanguage + "'",
-                                 this);
+            engine::Log::Warning(
+                "No localization for " + missing + " in language '" + settings.CurrentLanguage + "'", this);
             return missing;
         }
     }

@@ -19,9 +19,9 @@ public:
     struct Constants {
         // The localization key of each chapter's name, chapter 1 first.
         static constexpr std::array<std::string_view, 12> ChapterKeys = {
-            "chapter_awakening", "chapter_plutoids",      "chapter_neptune", "chapter_uranus",
-            "chapter_saturn",    "chapter_jupiter",       "chapter_asteroid_belt", "chapter_mars",
-            "chapter_earth",     "chapter_venus",         "chapter_mercury", "chapter_sun"};
+            "chapter_awakening", "chapter_plutoids", "chapter_neptune",       "chapter_uranus",
+            "chapter_saturn",    "chapter_jupiter",  "chapter_asteroid_belt", "chapter_mars",
+            "chapter_earth",     "chapter_venus",    "chapter_mercury",       "chapter_sun"};
         static constexpr std::string_view KeptFont = "Arial";
     };
 

@@ -38,7 +38,9 @@ std::set<std::string> Keys(const ordered_json& language) {
 }
 
 const char* FontAssetOf(const std::string& code) {
-    return code == "zh-s" ? "fonts/noto_sans_sc.json" : code == "zh-t" ? "fonts/noto_sans_tc.json" : "fonts/comfortaa.json";
+    return code == "zh-s"   ? "fonts/noto_sans_sc.json"
+           : code == "zh-t" ? "fonts/noto_sans_tc.json"
+                            : "fonts/comfortaa.json";
 }
 
 class LanguageFileTest : public ::testing::TestWithParam<std::string> {

@@ -88,8 +88,9 @@ TEST_F(LocalizationTest, LooksTextsUpAndFallsBackToTheKeyInBrackets) {
 
     log.Clear();
     settings.ChangeLanguage("xx", false);
-    EXPECT_EQ(log.Messages(LogLevel::Warning),
-              std::vector<std::string>{"Cannot change language to 'xx'. No matching localization file loaded"});
+    EXPECT_EQ(
+        log.Messages(LogLevel::Warning),
+        std::vector<std::string>{"Cannot change language to 'xx'. No matching localization file loaded"});
     EXPECT_EQ(settings.CurrentLanguage, "en");
     settings.CurrentLanguage = "xx";
     log.Clear();

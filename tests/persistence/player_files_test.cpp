@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Unreadable{"save_truncated", &kSave, R"({"TotalStars":3,"CourseIds":["1-)", "not well-formed JSON"},
         Unreadable{"save_array", &kSave, "[1,2]", "the top level must be an object, not array"},
-        Unreadable{"save_string_for_int", &kSave, R"({"UsedStars":"3","CourseIds":[],"CourseAchievements":[]})",
+        Unreadable{"save_string_for_int", &kSave,
+                   R"({"UsedStars":"3","CourseIds":[],"CourseAchievements":[]})",
                    "\"UsedStars\" must be an integer"},
         Unreadable{"save_number_in_ids", &kSave, R"({"CourseIds":[1],"CourseAchievements":[1]})",
                    "\"CourseIds\"[0] must be a string"},
@@ -72,11 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"CourseAchievements\"[0] must be an integer"},
         Unreadable{"save_not_utf8", &kSave, "{\"LastPlayedCourseId\":\"\xc3\x28\"}", "not well-formed JSON"},
         Unreadable{"save_empty", &kSave, "", "not well-formed JSON"},
-        Unreadable{"save_number_overflow", &kSave, R"({"UsedStars":1e999})", "a number is too large for JSON"},
+        Unreadable{"save_number_overflow", &kSave, R"({"UsedStars":1e999})",
+                   "a number is too large for JSON"},
         Unreadable{"settings_garbage", &kSettings, "\x01\x02", "not well-formed JSON"},
         Unreadable{"settings_number", &kSettings, "42", "the top level must be an object, not number"},
-        Unreadable{"settings_bool_as_number", &kSettings, R"({"Fullscreen":1})", "\"Fullscreen\" must be true or false"},
-        Unreadable{"settings_huge_volume", &kSettings, R"({"MusicVolume":1e300})", "\"MusicVolume\" must be a number"}),
+        Unreadable{"settings_bool_as_number", &kSettings, R"({"Fullscreen":1})",
+                   "\"Fullscreen\" must be true or false"},
+        Unreadable{"settings_huge_volume", &kSettings, R"({"MusicVolume":1e300})",
+                   "\"MusicVolume\" must be a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PlayerFileWriteTest : public ::testing::TestWithParam<const PlayerFileKind*> {};
@@ -84,7 +88,8 @@ class PlayerFileWriteTest : public ::testing::TestWithParam<const PlayerFileKind
 TEST_P(PlayerFileWriteTest, EveryWriteKeepsThePreviousFileAsTheBackup) {
     const PlayerFileKind& kind = *GetParam();
     testing_support::SettingsFixture f;
-    std::string original = R"({"LastPlayedCourseId":"1-1","CourseIds":[],"CourseAchievements":[],"MusicVolume":1})";
+    std::string original =
+        R"({"LastPlayedCourseId":"1-1","CourseIds":[],"CourseAchievements":[],"MusicVolume":1})";
     f.folder.Write(kind.file, original);
     engine::GameObject& owner = f.t.Build(kind.object);
     std::string bak = std::string(kind.file) + ".bak";
@@ -119,7 +124,9 @@ TEST_P(PlayerFileWriteTest, AFailedWriteIsLoggedAndLeavesFileAndStateAsTheyWere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PlayerFileWriteTest, ::testing::Values(&kSave, &kSettings),
-                         [](const auto& info) { return std::string(info.param == &kSave ? "save" : "settings"); });
+                         [](const auto& info) {
+                             return std::string(info.param == &kSave ? "save" : "settings");
+                         });
 
 // A child saves a new state as fast as it can and reports each finished save on a pipe; it is
 // killed at a random moment. The file must then hold the last reported state or the next.
@@ -134,7 +141,8 @@ TEST(SaveCrashTest, AKillAtAnyMomentLeavesTheNewestOrThePreviousSave) {
         if (child == 0) {
             close(reports[0]);
             testing_support::TestWorld t;
-            auto& save = *t.Build({{"components", {{{"type", "SaveState"}}}}}).GetComponent<game::SaveState>();
+            auto& save =
+                *t.Build({{"components", {{{"type", "SaveState"}}}}}).GetComponent<game::SaveState>();
             for (int i = 1;; ++i) {
                 save.LastPlayedCourseId = std::to_string(i);
                 save.CourseIds = {save.LastPlayedCourseId};

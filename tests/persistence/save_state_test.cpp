@@ -32,10 +32,13 @@ protected:
         recorder = &object.AddComponent<StarRecorder>();
         GlobalEvents::OnStarCountChanged.Subscribe(recorder, &StarRecorder::OnStars);
     }
-    ~SaveStateTest() override { GlobalEvents::OnStarCountChanged.Unsubscribe(recorder, &StarRecorder::OnStars); }
+    ~SaveStateTest() override {
+        GlobalEvents::OnStarCountChanged.Unsubscribe(recorder, &StarRecorder::OnStars);
+    }
 
     SaveState& Create() {
-        return *t.Build({{"name", "Persistence"}, {"components", {{{"type", "SaveState"}}}}}).GetComponent<SaveState>();
+        return *t.Build({{"name", "Persistence"}, {"components", {{{"type", "SaveState"}}}}})
+                    .GetComponent<SaveState>();
     }
     SaveState& CreateFrom(const json& file) {
         folder.Write("save.json", file.dump());
@@ -73,11 +76,12 @@ TEST_F(SaveStateTest, CountsOnlyTheThreeStarBitsAndReplacesTheStoredTotal) {
         for (size_t i = 0; i < c.records.size(); ++i)
             ids.push_back("1-" + std::to_string(i + 1));
         testing_support::TestWorld world;
-        folder.Write("save.json", json{{"GameVersion", 1.3}, {"TotalStars", 99}, {"CourseIds", ids},
+        folder.Write("save.json", json{{"GameVersion", 1.3},
+                                       {"TotalStars", 99},
+                                       {"CourseIds", ids},
                                        {"CourseAchievements", c.records}}
                                       .dump());
-        auto& save =
-            *world.Build({{"components", {{{"type", "SaveState"}}}}}).GetComponent<SaveState>();
+        auto& save = *world.Build({{"components", {{{"type", "SaveState"}}}}}).GetComponent<SaveState>();
         EXPECT_EQ(save.TotalStars, c.stars) << json(c.records);
     }
 }
@@ -90,7 +94,8 @@ TEST_F(SaveStateTest, UnlockingAddsFlagsAppendsNewCoursesAndAlwaysBroadcasts) {
     EXPECT_EQ(save.GetAchievements("2-3"), static_cast<A>(3));
     save.UnlockAchievement("4-1", A::Star_Collectibles);
     EXPECT_EQ(save.CourseIds, (std::vector<std::string>{"1-1", "2-3", "4-1"}));
-    EXPECT_EQ(save.CourseAchievements, (std::vector<A>{static_cast<A>(7), static_cast<A>(3), A::Star_Collectibles}));
+    EXPECT_EQ(save.CourseAchievements,
+              (std::vector<A>{static_cast<A>(7), static_cast<A>(3), A::Star_Collectibles}));
     EXPECT_EQ(save.GetAchievements("4-2"), A::Nothing);
     EXPECT_EQ(recorder->counts, (std::vector<int>{4, 5, 5, 6}));
     // Unlocking does not save.
@@ -110,8 +115,9 @@ TEST_F(SaveStateTest, WritesOneCompactLineInTheFixedMemberOrder) {
 }
 
 TEST_F(SaveStateTest, ACurrentFileLoadsUnmigratedWithUsedStarsClampedToTheStoredTotal) {
-    std::string text = json{{"FormatVersion", 1.0}, {"GameVersion", 1.3},       {"TotalStars", 40},
-                            {"UsedStars", 50},      {"CourseIds", {"1-1"}},     {"CourseAchievements", {1}},
+    std::string text = json{{"FormatVersion", 1.0},       {"GameVersion", 1.3},
+                            {"TotalStars", 40},           {"UsedStars", 50},
+                            {"CourseIds", {"1-1"}},       {"CourseAchievements", {1}},
                             {"LastPlayedCourseId", "1-1"}}
                            .dump();
     folder.Write("save.json", text);
@@ -127,7 +133,9 @@ TEST_F(SaveStateTest, AFileOlderThan02IsWipedAndRewrittenAtOnce) {
     std::vector<std::string> ids;
     for (int i = 1; i <= 10; ++i)
         ids.push_back("1-" + std::to_string(i));
-    SaveState& save = CreateFrom({{"GameVersion", 0.1}, {"UsedStars", 5}, {"CourseIds", ids},
+    SaveState& save = CreateFrom({{"GameVersion", 0.1},
+                                  {"UsedStars", 5},
+                                  {"CourseIds", ids},
                                   {"CourseAchievements", std::vector<int>(10, 7)}});
     EXPECT_TRUE(save.CourseIds.empty());
     EXPECT_EQ(save.UsedStars, 0);
@@ -179,8 +187,9 @@ TEST_F(SaveStateTest, UnpairedListsStartEmptyButKeepTheOtherFieldsAndTheFile) {
 TEST_F(SaveStateTest, ACopyInALaterSceneRemovesItselfAndTheFirstSurvives) {
     SaveState& first = CreateFrom({{"CourseIds", {"1-1"}}, {"CourseAchievements", {1}}});
     first.UnlockAchievement("1-2", A::Star_CourseClear);
-    t.world.scenes().LoadSceneNow("Scene-Next", {{"objects", {{{"name", "Copy"}, {"components", {{{"type", "SaveState"}}}}}}}},
-                                  "next.json");
+    t.world.scenes().LoadSceneNow(
+        "Scene-Next", {{"objects", {{{"name", "Copy"}, {"components", {{{"type", "SaveState"}}}}}}}},
+        "next.json");
     t.Frames(1);
     EXPECT_EQ(SaveState::Current.get(), &first);
     EXPECT_EQ(first.TotalStars, 2);

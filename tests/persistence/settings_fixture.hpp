@@ -13,17 +13,18 @@
 namespace testing_support {
 
 inline nlohmann::json PersistenceObject(const std::vector<std::string>& languageFiles) {
-    return {{"id", "p"},
-            {"name", "Persistence"},
-            {"components", {{{"type", "Settings"}, {"LanguageFiles", {{"ref", "p"}, {"path", "Languages"}}}}}},
-            {"children",
-             {{{"name", "Languages"},
-               {"components",
-                {{{"type", "SupportedLanguages"},
-                  {"DefaultFont", "fonts/comfortaa.json"},
-                  {"TraditionalChineseFont", "fonts/noto_sans_tc.json"},
-                  {"SimplifiedChineseFont", "fonts/noto_sans_sc.json"},
-                  {"LanguageFiles", languageFiles}}}}}}}};
+    return {
+        {"id", "p"},
+        {"name", "Persistence"},
+        {"components", {{{"type", "Settings"}, {"LanguageFiles", {{"ref", "p"}, {"path", "Languages"}}}}}},
+        {"children",
+         {{{"name", "Languages"},
+           {"components",
+            {{{"type", "SupportedLanguages"},
+              {"DefaultFont", "fonts/comfortaa.json"},
+              {"TraditionalChineseFont", "fonts/noto_sans_tc.json"},
+              {"SimplifiedChineseFont", "fonts/noto_sans_sc.json"},
+              {"LanguageFiles", languageFiles}}}}}}}};
 }
 
 class SettingsFixture {

@@ -133,11 +133,12 @@ TEST_P(BootTest, SetsTheDisplayOnceFromTheFileOnDesktopsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Platforms, BootTest,
-    ::testing::Values(Boot{"phone_always_native_full_screen", false, R"({"Fullscreen":false})", {1920, 1080}, true},
-                      Boot{"desktop_without_a_file_keeps_the_display", true, nullptr, {1280, 720}, false},
-                      Boot{"desktop_full_screen", true, R"({"Fullscreen":true})", {1920, 1080}, true},
-                      Boot{"desktop_missing_key_is_a_window", true, R"({"MusicVolume":1})", {960, 540}, false},
-                      Boot{"desktop_unreadable_keeps_the_display", true, R"({"Fullscreen":1})", {1280, 720}, false}),
+    ::testing::Values(
+        Boot{"phone_always_native_full_screen", false, R"({"Fullscreen":false})", {1920, 1080}, true},
+        Boot{"desktop_without_a_file_keeps_the_display", true, nullptr, {1280, 720}, false},
+        Boot{"desktop_full_screen", true, R"({"Fullscreen":true})", {1920, 1080}, true},
+        Boot{"desktop_missing_key_is_a_window", true, R"({"MusicVolume":1})", {960, 540}, false},
+        Boot{"desktop_unreadable_keeps_the_display", true, R"({"Fullscreen":1})", {1280, 720}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

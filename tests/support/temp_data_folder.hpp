@@ -24,8 +24,12 @@ public:
 
     const std::string& path() const { return path_; }
     std::string File(const std::string& name) const { return engine::Files::DataPath(name); }
-    void Write(const std::string& name, const std::string& text) const { engine::Files::WriteAtomic(File(name), text); }
-    std::string Read(const std::string& name) const { return engine::Files::ReadAll(File(name)).value_or("<none>"); }
+    void Write(const std::string& name, const std::string& text) const {
+        engine::Files::WriteAtomic(File(name), text);
+    }
+    std::string Read(const std::string& name) const {
+        return engine::Files::ReadAll(File(name)).value_or("<none>");
+    }
     // The names of the files in the folder, sorted.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
