@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/param_name.hpp"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -473,10 +475,7 @@ TEST_P(LintCatches, TheBrokenRule) {
 
 INSTANTIATE_TEST_SUITE_P(SvgLint, LintCatches, ::testing::ValuesIn(kLintCases),
                          [](const ::testing::TestParamInfo<LintCase>& info) {
-                             std::string name = info.param.what;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+                             return testing_support::ParamName(info.param.what);
                          });
 
 // --- Every file of the game's art. ---
@@ -496,10 +495,7 @@ TEST_P(ArtFile, FollowsTheRendererRulesAndRasterizes) {
 
 INSTANTIATE_TEST_SUITE_P(SvgArt, ArtFile, ::testing::ValuesIn(ArtFiles()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param.substr(0, info.param.size() - 4);
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+                             return testing_support::ParamName(info.param.substr(0, info.param.size() - 4));
                          });
 
 // Layers the game draws over each other with one transform must share a viewBox, and the game
