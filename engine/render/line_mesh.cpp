@@ -133,7 +133,11 @@ void LineMesh::Build(std::span<const Vec2> points, std::span<const SDL_Color> co
 
 void LineMesh::Draw(SDL_Renderer* renderer, SDL_BlendMode blend) const {
     if (indices_.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer, blend);
+    // An opaque line blends like a plain copy, and the software renderer fills triangles
+    // three times faster without blending.
+    bool opaque =
+        std::all_of(vertices_.begin(), vertices_.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+    SDL_SetRenderDrawBlendMode(renderer, opaque && blend == SDL_BLENDMODE_BLEND ? SDL_BLENDMODE_NONE : blend);
     SDL_RenderGeometry(renderer, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
 }
