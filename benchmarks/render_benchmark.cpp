@@ -63,10 +63,11 @@ void BuildBusyScene(World& world, int sprites, int lines, int emitters) {
     for (int i = 0; i < lines; ++i) {
         GameObject& o = world.CreateObject("Line");
         auto& line = o.AddComponent<LineRenderer>();
-        float y = -10.0f + static_cast<float>(i);
+        // 12 units long, a third of the screen's width, in three columns.
+        float x = -18.0f + 12.0f * static_cast<float>(i % 3), y = -10.0f + static_cast<float>(i);
         for (int k = 0; k < kPointsPerLine; ++k)
-            line.Points.push_back({-18.0f + 36.0f * static_cast<float>(k) / (kPointsPerLine - 1),
-                                   y + random.Range(-0.3f, 0.3f), 0});
+            line.Points.push_back(
+                {x + 12.0f * static_cast<float>(k) / (kPointsPerLine - 1), y + random.Range(-0.3f, 0.3f), 0});
         switch (i % 4) {
             case 0:
             case 1:

@@ -43,10 +43,6 @@ bool SdlPresentation::Open(World& world, const RuntimeOptions& options) {
         Log::Error(std::string("No renderer: ") + SDL_GetError());
         return false;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    Log::Info(std::string("Rendering with ") + info.name +
-              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " and vsync" : ""));
     frame_ = std::make_unique<FrameRenderer>(renderer_);
     platform_ = &world.platform();
     int targetFrameRate = platform_->display().targetFrameRate();

@@ -43,10 +43,14 @@ void SpriteRenderer::Draw(RenderContext& context) {
     if (!SDL_IntersectRect(&area, &rect, &clip)) return;
     SDL_RenderSetClipRect(context.sdl(), &clip);
     // A texture offset of +u shows the art from further right: the tile seams move left.
-    float firstColumn = std::floor(TextureOffset.x), firstRow = std::floor(TextureOffset.y);
-    for (float row = firstRow; bottom - (row - TextureOffset.y) * tileHeight > bottom - height; ++row) {
+    // Only the tiles that reach into the clipped area are drawn.
+    auto clipLeft = static_cast<float>(clip.x), clipRight = static_cast<float>(clip.x + clip.w);
+    auto clipTop = static_cast<float>(clip.y), clipBottom = static_cast<float>(clip.y + clip.h);
+    float firstColumn = std::floor(TextureOffset.x + (clipLeft - left) / tileWidth);
+    float firstRow = std::floor(TextureOffset.y + (bottom - clipBottom) / tileHeight);
+    for (float row = firstRow; bottom - (row - TextureOffset.y) * tileHeight > clipTop; ++row) {
         float tileBottom = bottom - (row - TextureOffset.y) * tileHeight;
-        for (float column = firstColumn; left + (column - TextureOffset.x) * tileWidth < left + width;
+        for (float column = firstColumn; left + (column - TextureOffset.x) * tileWidth < clipRight;
              ++column) {
             float tileLeft = left + (column - TextureOffset.x) * tileWidth;
             PixelQuad piece{
