@@ -5,9 +5,7 @@
 
 namespace engine {
 
-Assets& LoadContext::assets() const {
-    return world_.assets();
-}
+LoadContext::LoadContext(World& world, std::string file) : LoadContext(world.assets(), std::move(file)) {}
 
 std::string LoadContext::pointer() const {
     std::string out;
