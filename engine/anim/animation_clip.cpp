@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/anim/read_member.hpp"
 #include "engine/content/assets.hpp"
-#include "engine/content/load_context.hpp"
-#include "engine/reflect/field_codec.hpp"
 
 namespace engine {
 
@@ -83,40 +82,15 @@ std::vector<float> ReadValue(ValueForm form, const nlohmann::json& j, LoadContex
     return {f};
 }
 
-// The channels of one track, each with its own curve.
-std::vector<AnimationChannel> ReadTrack(const nlohmann::json& track, LoadContext& ctx) {
-    if (!track.is_object()) ctx.Fail("a track is an object with \"property\" and \"keys\" or \"curve\"");
-    const PropertyName& property = FindProperty(track.value("property", nlohmann::json()), ctx);
-    AnimationChannel base;
-    base.property = property.property;
-    if (track.contains("path")) {
-        PathScope scope(ctx, std::string("path"));
-        FieldCodec<std::string>::Read(base.path, track["path"], ctx);
-    }
-    bool stepped = base.stepped();
-
-    if (track.contains("curve")) {
-        PathScope scope(ctx, std::string("curve"));
-        if (property.form != ValueForm::Number) ctx.Fail("only a single-number property takes a curve");
-        base.component = property.component;
-        base.curve = Curve::FromJson(track["curve"], ctx);
-        return {base};
-    }
-
-    bool linear = false;
-    if (track.contains("interpolation")) {
-        PathScope scope(ctx, std::string("interpolation"));
-        std::string mode;
-        FieldCodec<std::string>::Read(mode, track["interpolation"], ctx);
-        if (mode != "linear" && mode != "smooth") ctx.Fail("interpolation is \"smooth\" or \"linear\"");
-        linear = mode == "linear";
-    }
-
-    PathScope keysScope(ctx, std::string("keys"));
-    const nlohmann::json& keys = track.value("keys", nlohmann::json());
-    if (!keys.is_array() || keys.empty()) ctx.Fail("expected a list of keys [time, value]");
+struct TrackKeys {
     std::vector<std::vector<Keyframe>> perComponent;
-    bool tangents = false;
+    bool tangents = false;  // some key gives its own
+};
+
+TrackKeys ReadKeys(const PropertyName& property, const nlohmann::json& keys, LoadContext& ctx) {
+    PathScope scope(ctx, std::string("keys"));
+    if (!keys.is_array() || keys.empty()) ctx.Fail("expected a list of keys [time, value]");
+    TrackKeys out;
     for (size_t i = 0; i < keys.size(); ++i) {
         PathScope keyScope(ctx, i);
         const nlohmann::json& key = keys[i];
@@ -130,9 +104,10 @@ std::vector<AnimationChannel> ReadTrack(const nlohmann::json& track, LoadContext
             PathScope valueScope(ctx, size_t{1});
             value = ReadValue(property.form, key[1], ctx);
         }
-        if (perComponent.empty()) perComponent.resize(value.size());
-        if (value.size() != perComponent.size()) ctx.Fail("every key must give as many values as the first");
-        if (!perComponent[0].empty() && time < perComponent[0].back().time)
+        auto& components = out.perComponent;
+        if (components.empty()) components.resize(value.size());
+        if (value.size() != components.size()) ctx.Fail("every key must give as many values as the first");
+        if (!components[0].empty() && time < components[0].back().time)
             ctx.Fail("keys must be in time order");
         for (size_t c = 0; c < value.size(); ++c) {
             Keyframe k{time, value[c]};
@@ -140,19 +115,47 @@ std::vector<AnimationChannel> ReadTrack(const nlohmann::json& track, LoadContext
                 k.inTangent = ReadVectorComponent(key, 2, ctx);
                 k.outTangent = ReadVectorComponent(key, 3, ctx);
             }
-            perComponent[c].push_back(k);
+            components[c].push_back(k);
         }
-        tangents = tangents || withTangents;
+        out.tangents = out.tangents || withTangents;
+    }
+    return out;
+}
+
+bool ReadLinear(const nlohmann::json& track, LoadContext& ctx) {
+    std::string mode = "smooth";
+    ReadMember(track, "interpolation", mode, ctx);
+    if (mode != "linear" && mode != "smooth")
+        FailAtMember(ctx, "interpolation", "interpolation is \"smooth\" or \"linear\"");
+    return mode == "linear";
+}
+
+// The channels of one track, each with its own curve.
+std::vector<AnimationChannel> ReadTrack(const nlohmann::json& track, LoadContext& ctx) {
+    if (!track.is_object()) ctx.Fail("a track is an object with \"property\" and \"keys\" or \"curve\"");
+    const PropertyName& property = FindProperty(track.value("property", nlohmann::json()), ctx);
+    AnimationChannel base;
+    base.property = property.property;
+    base.component = property.component;
+    ReadMember(track, "path", base.path, ctx);
+
+    if (track.contains("curve")) {
+        if (property.form != ValueForm::Number)
+            FailAtMember(ctx, "curve", "only a single-number property takes a curve");
+        ReadMember(track, "curve", base.curve, ctx);
+        return {base};
     }
 
+    bool linear = ReadLinear(track, ctx);
+    TrackKeys keys = ReadKeys(property, track.value("keys", nlohmann::json()), ctx);
     std::vector<AnimationChannel> channels;
-    for (size_t c = 0; c < perComponent.size(); ++c) {
+    for (size_t c = 0; c < keys.perComponent.size(); ++c) {
         AnimationChannel channel = base;
-        channel.component = property.component + static_cast<int>(c);
-        auto& k = perComponent[c];
-        channel.curve = stepped || tangents ? Curve(std::move(k))
-                        : linear            ? Curve::Polyline(std::move(k))
-                                            : Curve::Smooth(std::move(k));
+        channel.component += static_cast<int>(c);
+        auto& k = keys.perComponent[c];
+        channel.curve = base.stepped() || keys.tangents ? Curve(std::move(k))
+                        : linear                        ? Curve::Polyline(std::move(k))
+                                                        : Curve::Smooth(std::move(k));
         channels.push_back(std::move(channel));
     }
     return channels;
@@ -161,15 +164,9 @@ std::vector<AnimationChannel> ReadTrack(const nlohmann::json& track, LoadContext
 AnimationEvent ReadEvent(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("an event is {\"time\": t, \"call\": \"Operation\", \"argument\": value}");
     AnimationEvent e;
-    {
-        PathScope scope(ctx, std::string("time"));
-        FieldCodec<float>::Read(e.time, j.value("time", nlohmann::json()), ctx);
-        if (e.time < 0) ctx.Fail("an event's time cannot be negative");
-    }
-    {
-        PathScope scope(ctx, std::string("call"));
-        FieldCodec<std::string>::Read(e.operation, j.value("call", nlohmann::json()), ctx);
-    }
+    ReadRequiredMember(j, "time", e.time, ctx);
+    if (e.time < 0) FailAtMember(ctx, "time", "an event's time cannot be negative");
+    ReadRequiredMember(j, "call", e.operation, ctx);
     if (auto it = j.find("argument"); it != j.end()) {
         PathScope scope(ctx, std::string("argument"));
         if (it->is_boolean())
@@ -205,10 +202,7 @@ float AnimationClip::LocalTime(float elapsed) const {
 AnimationClip AnimationClip::FromJson(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("an animation clip is an object with \"tracks\" and \"events\"");
     AnimationClip clip;
-    if (j.contains("loop")) {
-        PathScope scope(ctx, std::string("loop"));
-        FieldCodec<bool>::Read(clip.loop, j["loop"], ctx);
-    }
+    ReadMember(j, "loop", clip.loop, ctx);
     if (auto it = j.find("tracks"); it != j.end()) {
         PathScope scope(ctx, std::string("tracks"));
         if (!it->is_array()) ctx.Fail("expected a list of tracks");
@@ -231,9 +225,8 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& j, LoadContext& ctx)
     for (auto& channel : clip.channels)
         if (!channel.curve.empty()) clip.length = std::max(clip.length, channel.curve.keys().back().time);
     if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
-    if (j.contains("length")) {
+    if (ReadMember(j, "length", clip.length, ctx)) {
         PathScope scope(ctx, std::string("length"));
-        FieldCodec<float>::Read(clip.length, j["length"], ctx);
         if (clip.length < 0) ctx.Fail("a clip's length cannot be negative");
         if (!clip.events.empty() && clip.events.back().time > clip.length)
             ctx.Fail("an event lies beyond the clip's length");

@@ -85,6 +85,8 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     if (auto* system = world().findSystem<AnimationSystem>()) system->Remove(*this);
+    readyFor_ = nullptr;  // switched on again, it starts over (a pooled effect plays afresh)
+    targets_.clear();
 }
 
 bool Animator::Ready() {

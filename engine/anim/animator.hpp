@@ -3,7 +3,8 @@
 // and its time, takes transitions, fires the clip's events and writes the clip's values. It
 // runs once a frame after every LateUpdate (through the AnimationSystem), in game time, or in
 // real time with "UpdateMode": "UnscaledTime" so that the HUD and dialogs animate while the
-// time scale is 0. Switching the component off freezes it where it stands.
+// time scale is 0. Switching the component (or its object) off freezes the pose where it
+// stands; switched on again, it starts over in its default state with default parameters.
 //
 // A state entered by Play or by a transition shows its starting pose (and fires its events at
 // that time) in the frame of entry; its time advances, and its transitions are tested, from

@@ -1,8 +1,7 @@
 #include "engine/anim/animator_controller.hpp"
 
+#include "engine/anim/read_member.hpp"
 #include "engine/content/assets.hpp"
-#include "engine/content/load_context.hpp"
-#include "engine/reflect/field_codec.hpp"
 
 namespace engine {
 
@@ -31,20 +30,17 @@ AnimatorParameter ReadParameter(const std::string& name, const nlohmann::json& j
             known = true;
         }
     if (!known) ctx.Fail("a parameter's type is \"bool\", \"trigger\", \"float\" or \"int\"");
-    if (j.is_object() && j.contains("default")) {
-        PathScope defaultScope(ctx, std::string("default"));
-        const nlohmann::json& d = j["default"];
-        if (p.type == Type::Bool || p.type == Type::Trigger) {
-            bool b = false;
-            FieldCodec<bool>::Read(b, d, ctx);
-            p.defaultValue = b ? 1.0f : 0.0f;
-        } else if (p.type == Type::Int) {
-            int i = 0;
-            FieldCodec<int>::Read(i, d, ctx);
-            p.defaultValue = static_cast<float>(i);
-        } else {
-            FieldCodec<float>::Read(p.defaultValue, d, ctx);
-        }
+    if (!j.is_object()) return p;
+    if (p.type == Type::Bool || p.type == Type::Trigger) {
+        bool b = false;
+        ReadMember(j, "default", b, ctx);
+        p.defaultValue = b ? 1.0f : 0.0f;
+    } else if (p.type == Type::Int) {
+        int i = 0;
+        ReadMember(j, "default", i, ctx);
+        p.defaultValue = static_cast<float>(i);
+    } else {
+        ReadMember(j, "default", p.defaultValue, ctx);
     }
     return p;
 }
@@ -57,19 +53,14 @@ AnimatorCondition ReadCondition(const AnimatorController& c, const nlohmann::jso
         condition.mode = !name.empty() && name[0] == '!' ? Mode::IfNot : Mode::If;
         if (condition.mode == Mode::IfNot) name.erase(0, 1);
     } else if (j.is_object()) {
-        {
-            PathScope scope(ctx, std::string("param"));
-            FieldCodec<std::string>::Read(name, Member(j, "param"), ctx);
-        }
+        ReadRequiredMember(j, "param", name, ctx);
         static const std::pair<const char*, Mode> kModes[] = {{"greater", Mode::Greater},
                                                               {"less", Mode::Less},
                                                               {"equals", Mode::Equals},
                                                               {"notEquals", Mode::NotEquals}};
         int found = 0;
         for (auto& [key, mode] : kModes)
-            if (j.contains(key)) {
-                PathScope scope(ctx, std::string(key));
-                FieldCodec<float>::Read(condition.threshold, j[key], ctx);
+            if (ReadMember(j, key, condition.threshold, ctx)) {
                 condition.mode = mode;
                 ++found;
             }
@@ -92,13 +83,10 @@ AnimatorTransition ReadTransition(const AnimatorController& c, const nlohmann::j
                                   LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("a transition is an object with \"to\"");
     AnimatorTransition t;
-    {
-        PathScope scope(ctx, std::string("to"));
-        std::string target;
-        FieldCodec<std::string>::Read(target, Member(j, "to"), ctx);
-        t.target = c.FindState(target);
-        if (t.target < 0) ctx.Fail("there is no state named \"" + target + "\"");
-    }
+    std::string target;
+    ReadRequiredMember(j, "to", target, ctx);
+    t.target = c.FindState(target);
+    if (t.target < 0) FailAtMember(ctx, "to", "there is no state named \"" + target + "\"");
     if (j.contains("when")) {
         PathScope scope(ctx, std::string("when"));
         if (!j["when"].is_array()) ctx.Fail("expected a list of conditions");
@@ -107,21 +95,10 @@ AnimatorTransition ReadTransition(const AnimatorController& c, const nlohmann::j
             t.conditions.push_back(ReadCondition(c, j["when"][i], ctx));
         }
     }
-    if (j.contains("exitTime")) {
-        PathScope scope(ctx, std::string("exitTime"));
-        float exitTime = 0;
-        FieldCodec<float>::Read(exitTime, j["exitTime"], ctx);
-        t.exitTime = exitTime;
-    }
-    if (j.contains("duration")) {
-        PathScope scope(ctx, std::string("duration"));
-        FieldCodec<float>::Read(t.duration, j["duration"], ctx);
-    }
-    if (j.contains("toSelf")) {
-        PathScope scope(ctx, std::string("toSelf"));
-        if (!fromAnyState) ctx.Fail("\"toSelf\" belongs to any-state transitions");
-        FieldCodec<bool>::Read(t.toSelf, j["toSelf"], ctx);
-    }
+    if (float exitTime = 0; ReadMember(j, "exitTime", exitTime, ctx)) t.exitTime = exitTime;
+    ReadMember(j, "duration", t.duration, ctx);
+    if (ReadMember(j, "toSelf", t.toSelf, ctx) && !fromAnyState)
+        FailAtMember(ctx, "toSelf", "\"toSelf\" belongs to any-state transitions");
     if (t.conditions.empty() && !t.exitTime)
         ctx.Fail("a transition needs conditions (\"when\") or an exit time (\"exitTime\")");
     return t;
@@ -155,16 +132,11 @@ void ReadStates(AnimatorController& c, const nlohmann::json& states, LoadContext
         const nlohmann::json& s = states[i];
         if (!s.is_object()) ctx.Fail("a state is an object with a \"name\"");
         AnimatorState state;
-        {
-            PathScope nameScope(ctx, std::string("name"));
-            FieldCodec<std::string>::Read(state.name, Member(s, "name"), ctx);
-            if (c.FindState(state.name) >= 0) ctx.Fail("two states are named \"" + state.name + "\"");
-        }
+        ReadRequiredMember(s, "name", state.name, ctx);
+        if (c.FindState(state.name) >= 0)
+            FailAtMember(ctx, "name", "two states are named \"" + state.name + "\"");
         state.clip = ReadStateClip(Member(s, "clip"), ctx);
-        if (s.contains("speed")) {
-            PathScope speedScope(ctx, std::string("speed"));
-            FieldCodec<float>::Read(state.speed, s["speed"], ctx);
-        }
+        ReadMember(s, "speed", state.speed, ctx);
         c.states.push_back(std::move(state));
     }
     for (size_t i = 0; i < states.size(); ++i) {
@@ -219,12 +191,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(Assets& asset
             c->parameters.push_back(ReadParameter(name, value, ctx));
     }
     ReadStates(*c, Member(j, "states"), ctx);
-    if (j.contains("default")) {
-        PathScope scope(ctx, std::string("default"));
-        std::string name;
-        FieldCodec<std::string>::Read(name, j["default"], ctx);
+    if (std::string name; ReadMember(j, "default", name, ctx)) {
         c->defaultState = c->FindState(name);
-        if (c->defaultState < 0) ctx.Fail("there is no state named \"" + name + "\"");
+        if (c->defaultState < 0) FailAtMember(ctx, "default", "there is no state named \"" + name + "\"");
     }
     PathScope scope(ctx, std::string("anyState"));
     c->anyState = ReadTransitions(*c, Member(j, "anyState"), true, ctx);

@@ -6,16 +6,12 @@ namespace engine {
 
 namespace {
 
+// The first component of the object with that interface, and a reference to it as a component.
 template <class Part>
 Part* FindPart(GameObject& object, Ref<Component>& owner) {
-    for (auto& c : object.components()) {
-        if (!c->alive()) continue;
-        if (auto* part = dynamic_cast<Part*>(c.get())) {
-            owner = Ref<Component>(c.get());
-            return part;
-        }
-    }
-    return nullptr;
+    Part* part = object.GetComponent<Part>();
+    owner = Ref<Component>(dynamic_cast<Component*>(part));
+    return part;
 }
 
 float ColorComponent(const Color& c, int i) {

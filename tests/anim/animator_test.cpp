@@ -225,6 +225,17 @@ TEST_F(AnimatorTest, OperationsByNameDriveTheStateMachine) {
     EXPECT_TRUE(type.Invoke(animator, "ResetTrigger", std::string("Ping")));
 }
 
+TEST_F(AnimatorTest, SwitchedOffAndOnItStartsOver) {
+    Animator& animator = Make("anim/machine.json");
+    animator.SetBool("Visible", true);
+    Frames(2);
+    root->SetActive(false);
+    EXPECT_FALSE(animator.GetBool("Visible"));
+    root->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(animator.IsInState("Hidden"));
+}
+
 TEST_F(AnimatorTest, UnknownParametersAndStatesAreIgnored) {
     Animator& animator = Make("anim/machine.json");
     animator.SetBool("Nowhere", true);
