@@ -5,7 +5,9 @@
 
 namespace engine {
 
-LoadContext::LoadContext(World& world, std::string file) : LoadContext(world.assets(), std::move(file)) {}
+LoadContext::LoadContext(World& world, std::string file) : LoadContext(world.assets(), std::move(file)) {
+    world_ = &world;
+}
 
 std::string LoadContext::pointer() const {
     std::string out;

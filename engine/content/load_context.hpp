@@ -23,6 +23,8 @@ public:
     LoadContext(Assets& assets, std::string file) : assets_(assets), file_(std::move(file)) {}
 
     Assets& assets() const { return assets_; }
+    // The world a scene or template file is built in; not for the contexts of asset files.
+    World& world() const { return *world_; }
     const std::string& file() const { return file_; }
 
     // The JSON pointer of the value being read.
@@ -45,6 +47,7 @@ public:
 
 private:
     Assets& assets_;
+    World* world_ = nullptr;
     std::string file_;
     std::vector<std::string> path_;
     std::unordered_map<std::string, GameObject*> ids_;
