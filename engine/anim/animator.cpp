@@ -167,8 +167,8 @@ void Animator::Bind() {
             targets_.push_back(*target);
         } else if (!warnedUnbound_) {
             warnedUnbound_ = true;
-            Log::Warning("The animation of state \"" + state().name + "\" has nothing to animate at \"" +
-                             channel.path + "\"",
+            std::string where = channel.path.empty() ? "on the object itself" : "at \"" + channel.path + "\"";
+            Log::Warning("The animation of state \"" + state().name + "\" finds nothing to animate " + where,
                          &gameObject());
         }
     }
