@@ -64,9 +64,9 @@ int Animator::GetInteger(const std::string& name) const {
     return static_cast<int>(Value(name, AnimatorParameterType::Int));
 }
 
-void Animator::SetBoolByName(const std::string& spec) {
-    bool clear = !spec.empty() && spec[0] == '!';
-    SetBool(clear ? spec.substr(1) : spec, !clear);
+void Animator::SetBoolByName(const std::string& name) {
+    bool clear = !name.empty() && name[0] == '!';
+    SetBool(clear ? name.substr(1) : name, !clear);
 }
 
 std::string_view Animator::currentState() const {

@@ -83,7 +83,7 @@ private:
     float* Slot(const std::string& name, AnimatorParameterType type);
     float Value(const std::string& name, AnimatorParameterType type) const;
     // "Name" sets the bool, "!Name" clears it: the form a button or event can pass.
-    void SetBoolByName(const std::string& spec);
+    void SetBoolByName(const std::string& name);
 
     const AnimatorController* readyFor_ = nullptr;
     std::vector<float> parameters_;  // bools and triggers as 0 or 1
