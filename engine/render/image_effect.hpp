@@ -13,11 +13,11 @@ namespace engine {
 
 class ImageEffect : public Component {
 public:
-    std::shared_ptr<Material> Effect;
+    std::shared_ptr<Material> PassMaterial;
 
-    Material* material() const { return Effect.get(); }
+    Material* material() const { return PassMaterial.get(); }
 
-    static void Reflect(TypeBuilder<ImageEffect>& t) { t.Field("Material", &ImageEffect::Effect); }
+    static void Reflect(TypeBuilder<ImageEffect>& t) { t.Field("Material", &ImageEffect::PassMaterial); }
 };
 
 }  // namespace engine
