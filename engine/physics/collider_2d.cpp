@@ -45,15 +45,17 @@ void Collider2D::ReleaseBody(b2Body& body) {
 
 void Collider2D::FollowTransform() {
     if (!body_) return;
+    if (ownsBody_) {
+        // The stamp of the whole chain also changes with the scale.
+        std::uint64_t stamp = PlacementStamp(transform());
+        if (stamp == placementStamp_) return;
+        placementStamp_ = stamp;
+    }
     if (CurrentShapeStamp() != shapeStamp_) {
         Rebuild();
-        return;
+    } else if (ownsBody_) {
+        body_->SetTransform(ToB2(Vec2(transform().position())), glm::radians(transform().zAngle()));
     }
-    if (!ownsBody_) return;
-    std::uint64_t stamp = PlacementStamp(transform());
-    if (stamp == placementStamp_) return;
-    placementStamp_ = stamp;
-    body_->SetTransform(ToB2(Vec2(transform().position())), glm::radians(transform().zAngle()));
 }
 
 const Transform& Collider2D::frame() const {

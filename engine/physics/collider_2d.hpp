@@ -41,6 +41,8 @@ public:
     // written to out; returns how many. Trigger areas touch at no points.
     int GetContacts(std::span<ContactPoint2D> out) const;
 
+    // Enabling builds the shapes into the body; disabling removes them and ends their contacts
+    // at once (delivered before returning).
     void OnEnable() override;
     void OnDisable() override;
 

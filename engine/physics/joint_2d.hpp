@@ -27,6 +27,7 @@ public:
     // Null fixes the joint to the world.
     void SetConnectedBody(Rigidbody2D* body);
 
+    // Enabling makes the joint (or waits for its bodies); disabling removes it.
     void OnEnable() override;
     void OnDisable() override;
 

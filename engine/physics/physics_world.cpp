@@ -24,6 +24,8 @@ void Erase(std::vector<T*>& list, T* item) {
 class RayCollector : public b2RayCastCallback {
 public:
     RayCollector(std::vector<RaycastHit2D>& hits, unsigned layerMask) : hits_(hits), layerMask_(layerMask) {}
+    // Box2D calls this during RayCast for each fixture the segment crosses; it must not change
+    // the world.
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& /*normal*/,
                         float fraction) override {
         auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
@@ -37,6 +39,7 @@ private:
     unsigned layerMask_;
 };
 
+// Box2D calls the Draw functions during DebugDraw; they only pass the outlines on.
 class OutlineAdapter : public b2Draw {
 public:
     explicit OutlineAdapter(ColliderOutlineDraw& draw) : draw_(draw) { SetFlags(e_shapeBit); }

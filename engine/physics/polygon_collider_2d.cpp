@@ -19,7 +19,9 @@ void PolygonCollider2D::SetPoints(Polygon2D points) {
 
 void PolygonCollider2D::Decompose() {
     pieces_ = DecomposeIntoConvex(points_);
-    if (!pieces_.problem.empty()) Log::Error("PolygonCollider2D: " + pieces_.problem, this);
+    // No points yet is no shape yet (a collider added at run time, before SetPoints).
+    if (!points_.empty() && !pieces_.problem.empty())
+        Log::Error("PolygonCollider2D: " + pieces_.problem, this);
 }
 
 void PolygonCollider2D::CreateShapes(ColliderShapes& shapes) const {

@@ -15,6 +15,7 @@ public:
     // logs an error.
     void SetPoints(Polygon2D points);
 
+    // Splits the authored polygon, before the collider is first enabled.
     void Awake() override;
 
     static void Reflect(TypeBuilder<PolygonCollider2D>& t) {

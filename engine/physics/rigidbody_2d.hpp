@@ -61,6 +61,10 @@ public:
     bool simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
 
+    // Awake makes the Box2D body (out of the simulation) and moves onto it the colliders that
+    // were there before; enabling puts it into the simulation, disabling takes it out (its
+    // contacts end at once), destroying removes it. None of them may run inside a contact
+    // callback of Box2D (none does: contacts are delivered after the step).
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

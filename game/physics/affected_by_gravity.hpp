@@ -51,9 +51,12 @@ public:
     // The source that held the body in the latest physics step; null if none was in range.
     GravitySource* CurrentGravitySource() const { return currentGravitySource.get(); }
 
+    // Finds every gravity source in the scene, once.
     void Start() override;
+    // Every physics step, before the simulation: the rest rule, the pulls, the damping.
     void FixedUpdate() override;
-    // After the physics step: grades the contact, then notes a touched gravity source.
+    // After the physics step: grades the contact, then notes a touched gravity source; the
+    // exit forgets it.
     void OnCollisionEnter(const engine::Collision2D& collision) override;
     void OnCollisionExit(const engine::Collision2D& collision) override;
 

@@ -22,6 +22,7 @@ public:
     float RangeSquared() const { return rangeSquared; }
     float MinRangeSquared() const { return minRangeSquared; }
 
+    // Squares the ranges, once.
     void Start() override;
 
     static void Reflect(engine::TypeBuilder<GravitySource>& t) {

@@ -19,7 +19,9 @@ public:
         static constexpr float RadiusFactor = 0.75f;
     };
 
+    // Finds the circle and the body and reads the authored radius.
     void Start() override;
+    // Every frame: sizes the circle by the body's speed.
     void Update() override;
 
 private:

@@ -23,7 +23,9 @@ public:
     // Places the object on its orbit at the angle (radians).
     void SetPosition(float alpha);
 
+    // Measures the orbit from where the object starts; without a source it disables itself.
     void Start() override;
+    // Every frame: moves the object on along its orbit.
     void Update() override;
     // After the physics step: any contact ends the orbit for good.
     void OnCollisionEnter(const engine::Collision2D& collision) override;

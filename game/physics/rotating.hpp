@@ -15,7 +15,9 @@ public:
     // Degrees per second, positive counter-clockwise.
     float AngularVelocity = 0;
 
+    // Finds the object's body.
     void Start() override;
+    // Every frame: sets the body's angular velocity.
     void Update() override;
 
     static void Reflect(engine::TypeBuilder<Rotating>& t) {
