@@ -1,0 +1,249 @@
+#include "game/camera/gameplay_camera_controller.hpp"
+
+#include <algorithm>
+
+#include "engine/core/world.hpp"
+#include "engine/physics/edge_collider_2d.hpp"
+#include "engine/render/camera.hpp"
+#include "game/core/course_properties.hpp"
+#include "game/core/event_manager.hpp"
+#include "game/physics/affected_by_gravity.hpp"
+#include "game/player/slingshot.hpp"
+
+namespace game {
+
+ENGINE_COMPONENT(GameplayCameraController);
+
+namespace {
+// How far the orthographic size may go, in world units of half-height.
+constexpr float kMinimumSize = 1;
+constexpr float kMaximumSize = 50;
+// How fast the size follows its target, per second.
+constexpr float kZoomFollowRate = 8;
+// Seconds of the intro: the comet first, each object after it, the goal last.
+constexpr float kIntroPlayerTime = 6;
+constexpr float kIntroObjectTime = 3;
+constexpr float kIntroBaseDuration = 12;
+// Value that marks the intro as done when a course plays none.
+constexpr float kNoIntro = 999;
+
+engine::Vec2 XY(const engine::Transform* t) {
+    engine::Vec3 p = t->position();
+    return {p.x, p.y};
+}
+}  // namespace
+
+float GameplayCameraController::GetCameraModeTransitionTime(CameraMode m) {
+    switch (m) {
+        case CameraMode::ShowCourse:
+            return 260;
+        case CameraMode::ShowGoal:
+        case CameraMode::PlayerCloseUp:
+        case CameraMode::ShowObjectOfInterest:
+            return 15;
+        default:
+            return 10;
+    }
+}
+
+void GameplayCameraController::Start() {
+    engine::GameObject* cometObject = world().FindWithTag("Player");
+    engine::GameObject* goalObject = world().FindWithTag("Finish");
+    if (!cometObject || !goalObject) return;
+
+    comet = &cometObject->transform();
+    if (engine::GameObject* ai = world().FindWithTag("AI")) rocky = &ai->transform();
+    playerAffectedByGravity = cometObject->GetComponent<AffectedByGravity>();
+    playerSlingshot = cometObject->GetComponent<Slingshot>();
+    player = comet;
+    ComputeWallBounds();
+    goal = &goalObject->transform();
+
+    mainCamera = engine::Camera::main(world());
+    if (mainCamera) {
+        engine::Transform& t = mainCamera->transform();
+        engine::Vec2 p = XY(comet.get());
+        t.SetPosition({p.x, p.y, t.position().z});
+        mainCamera->SetOrthographicSize(4);
+        MoveCamera(CameraMode::ShowPlayer);
+    }
+
+    introElapsedTime = 0;
+    const CourseProperties* course = world().FindObjectOfType<CourseProperties>();
+    if (course && course->PlayIntro) {
+        for (auto& object : course->IntroObjects)
+            introSequence.emplace_back(object ? &object->transform() : nullptr);
+        introDuration = kIntroBaseDuration + kIntroObjectTime * static_cast<float>(introSequence.size());
+    } else {
+        introElapsedTime = kNoIntro;
+    }
+
+    cameraMode = CameraMode::Auto;
+    active = true;
+    GlobalEvents::OnChangeCameraMode.Subscribe(this,
+                                               &GameplayCameraController::GlobalEvents_OnChangeCameraMode);
+    GlobalEvents::OnScreenShake.Subscribe(this, &GameplayCameraController::GlobalEvents_OnScreenShake);
+    GlobalEvents::OnTurnStart.Subscribe(this, &GameplayCameraController::GlobalEvents_OnTurnStart);
+}
+
+void GameplayCameraController::OnDestroy() {
+    if (!active) return;
+    GlobalEvents::OnChangeCameraMode.Unsubscribe(this,
+                                                 &GameplayCameraController::GlobalEvents_OnChangeCameraMode);
+    GlobalEvents::OnScreenShake.Unsubscribe(this, &GameplayCameraController::GlobalEvents_OnScreenShake);
+    GlobalEvents::OnTurnStart.Unsubscribe(this, &GameplayCameraController::GlobalEvents_OnTurnStart);
+}
+
+// The bounding box of the widest "Wall" edge collider; its top edge is the origin and its
+// height is negative.
+void GameplayCameraController::ComputeWallBounds() {
+    for (engine::GameObject* wall : world().FindGameObjectsWithTag("Wall")) {
+        auto* edge = wall->GetComponent<engine::EdgeCollider2D>();
+        if (!edge || edge->points().empty()) continue;
+        float minX = edge->points()[0].x, maxX = minX, minY = edge->points()[0].y, maxY = minY;
+        for (const engine::Vec2& p : edge->points()) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        engine::Vec3 w = wall->transform().position();
+        Rect r{w.x + minX, w.y + maxY, maxX - minX, minY - maxY};
+        if (std::abs(r.width) > std::abs(wallBounds.width) ||
+            (std::abs(r.width) <= std::abs(wallBounds.width) &&
+             std::abs(r.height) > std::abs(wallBounds.height)))
+            wallBounds = r;
+    }
+}
+
+void GameplayCameraController::GlobalEvents_OnChangeCameraMode(CameraMode requested,
+                                                               engine::Transform* target, bool lockCamera) {
+    nextObjectOfInterest = target;
+    nextCameraMode = requested;
+    lockNextCameraMode = lockCamera;
+    if (requested == CameraMode::Auto) cameraMode = CameraMode::Auto;
+}
+
+void GameplayCameraController::GlobalEvents_OnScreenShake(float strength, float duration) {
+    screenShakeDuration = duration;
+    screenShakeAmount = strength;
+}
+
+void GameplayCameraController::GlobalEvents_OnTurnStart(int, Team team) {
+    engine::Ref<engine::Transform> followed = team == Team::Player || !rocky ? comet : rocky;
+    if (followed == player) return;
+    player = followed;
+    cameraModeChangedTime = time().time();
+}
+
+void GameplayCameraController::Update() {
+    if (time().timeScale() == 0 || !mainCamera) return;
+    MoveCamera(cameraMode);
+    if (screenShakeDuration > 0) screenShakeDuration -= time().deltaTime();
+}
+
+void GameplayCameraController::MoveCamera(CameraMode requested) {
+    engine::Ref<engine::Transform> previousProximity = objectInProximity;
+    engine::Ref<engine::Transform> previousInterest = objectOfInterest;
+
+    CameraMode frameMode;
+    if (nextCameraMode != CameraMode::Auto) {
+        frameMode = nextCameraMode;
+        cameraMode = lockNextCameraMode ? nextCameraMode : CameraMode::Auto;
+        nextCameraMode = CameraMode::Auto;
+    } else if (requested != CameraMode::Auto) {
+        frameMode = requested;
+    } else {
+        frameMode = GetCameraMode();
+    }
+    mode = frameMode;
+
+    if (nextObjectOfInterest) {
+        objectOfInterest = nextObjectOfInterest;
+        nextObjectOfInterest.reset();
+    }
+
+    double now = time().time();
+    if (frameMode != previousCameraMode ||
+        (frameMode == CameraMode::ShowObjectOfInterest && objectOfInterest &&
+         objectOfInterest != previousInterest) ||
+        (frameMode == CameraMode::ProximityAlert && objectInProximity &&
+         objectInProximity != previousProximity))
+        cameraModeChangedTime = now;
+    previousCameraMode = frameMode;
+
+    CameraPosition target = GetTargetPosition(frameMode);
+    engine::Transform& cam = mainCamera->transform();
+    engine::Vec3 current = cam.position();
+    engine::Vec3 desired(target.Position, current.z);
+    if (screenShakeDuration > 0) {
+        float a = screenShakeAmount * std::clamp(screenShakeDuration, 0.0f, 1.0f);
+        desired += engine::Vec3(random().Range(-a, a), random().Range(-a, a), 0);
+    }
+    float k =
+        std::clamp(static_cast<float>((now - cameraModeChangedTime) / GetCameraModeTransitionTime(frameMode)),
+                   0.0f, 1.0f);
+    cam.SetPosition(current + (desired - current) * k);
+
+    float size = mainCamera->orthographicSize();
+    float wanted = OrthographicSizeFor(target.Zoom, mainCamera->aspect());
+    float s = std::clamp(engine::Lerp(size, wanted, k), kMinimumSize, kMaximumSize);
+    mainCamera->SetOrthographicSize(
+        engine::Lerp(size, s, std::min(1.0f, kZoomFollowRate * time().deltaTime())));
+}
+
+CameraMode GameplayCameraController::GetCameraMode() {
+    if (introElapsedTime < introDuration) {
+        introElapsedTime += time().deltaTime();
+        float t = introElapsedTime;
+        if (t < kIntroPlayerTime) return CameraMode::ShowPlayer;
+        for (size_t k = 0;; ++k) {
+            if (k >= introSequence.size()) return CameraMode::ShowGoal;
+            if (t < kIntroPlayerTime + kIntroObjectTime * static_cast<float>(k + 1)) {
+                objectOfInterest = introSequence[k];
+                return CameraMode::ShowObjectOfInterest;
+            }
+        }
+    }
+    if (playerAffectedByGravity && !playerAffectedByGravity->IsStationary()) {
+        distanceToObjectInProximity = std::numeric_limits<float>::max();
+        objectInProximity.reset();
+        return CameraMode::FollowPlayer;
+    }
+    return CameraMode::ShowPlayer;
+}
+
+GameplayCameraController::CameraPosition GameplayCameraController::GetTargetPosition(
+    CameraMode frameMode) const {
+    engine::Vec2 cometAt = player ? XY(player.get()) : engine::Vec2(0);
+    engine::Vec2 goalAt = goal ? XY(goal.get()) : cometAt;
+    switch (frameMode) {
+        case CameraMode::ShowPlayer:
+            return {cometAt, 16 + 6 * (playerSlingshot ? playerSlingshot->LaunchForce : 0.0f)};
+        case CameraMode::ProximityAlert: {
+            if (!objectInProximity) return {cometAt, 15};
+            engine::Vec2 other = XY(objectInProximity.get());
+            return {cometAt + (other - cometAt) * 0.25f,
+                    engine::Lerp(15.0f, std::clamp(distanceToObjectInProximity / 25, 10.0f, 20.0f), 0.25f)};
+        }
+        case CameraMode::ShowCourse:
+            return {{wallBounds.x + wallBounds.width / 2, wallBounds.y + wallBounds.height / 2},
+                    std::abs(std::max(wallBounds.width, wallBounds.height) * 0.5f)};
+        case CameraMode::GoalProximity: {
+            float distance = glm::length(goal->position() - player->position());
+            return {cometAt + (goalAt - cometAt) * 0.25f, std::clamp(distance * 0.6f + 3, 10.0f, 20.0f)};
+        }
+        case CameraMode::ZoomIntoGoal:
+            return {goalAt, 7.5f};
+        case CameraMode::ShowGoal:
+            return {goalAt, 20};
+        case CameraMode::PlayerCloseUp:
+            return {cometAt, 10};
+        case CameraMode::ShowObjectOfInterest:
+            return {objectOfInterest ? XY(objectOfInterest.get()) : cometAt, 22};
+        default:  // FollowPlayer and Auto
+            return {cometAt, 15};
+    }
+}
+
+}  // namespace game
