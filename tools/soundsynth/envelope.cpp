@@ -1,5 +1,6 @@
 #include "soundsynth/envelope.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "soundsynth/audio.hpp"
@@ -28,17 +29,23 @@ Envelope::Envelope(const Adsr& adsr, double gate)
       attack_frames_(Frames(adsr.attack)),
       gate_frames_(Frames(gate)) {}
 
-float Envelope::Next() {
-    if (frame_ >= gate_frames_) {
-        level_ *= release_factor_;
-    } else if (frame_ < attack_frames_) {
-        level_ = static_cast<double>(frame_) / static_cast<double>(attack_frames_);
-    } else {
+void Envelope::Apply(std::span<float> samples) {
+    std::size_t i = 0, n = samples.size();
+    // Each stage runs in a loop of its own up to where it ends.
+    while (i < n && frame_ < std::min(attack_frames_, gate_frames_)) {
+        level_ = static_cast<double>(frame_++) / static_cast<double>(attack_frames_);
+        samples[i++] *= static_cast<float>(level_);
+    }
+    while (i < n && frame_ < gate_frames_) {
         level_ = sustain_ + (1 - sustain_) * distance_;
         distance_ *= decay_factor_;
+        ++frame_;
+        samples[i++] *= static_cast<float>(level_);
     }
-    ++frame_;
-    return static_cast<float>(level_);
+    for (; i < n; ++i) {
+        level_ *= release_factor_;
+        samples[i] *= static_cast<float>(level_);
+    }
 }
 
 }  // namespace soundsynth

@@ -4,6 +4,7 @@
 // Decay and release times are the time to fall by 60 dB, like a room's ring time.
 
 #include <cstddef>
+#include <span>
 
 namespace soundsynth {
 
@@ -17,11 +18,12 @@ struct Adsr {
 // Seconds from the start until the envelope has died away, for a note held `gate` seconds.
 double EnvelopeLength(const Adsr& adsr, double gate);
 
-// Steps through an envelope one sample at a time.
+// Steps through an envelope, a block of samples at a time.
 class Envelope {
 public:
     Envelope(const Adsr& adsr, double gate);
-    float Next();
+    // Multiplies the next samples by the envelope.
+    void Apply(std::span<float> samples);
 
 private:
     double sustain_;

@@ -15,21 +15,28 @@ void Filter::SetCutoff(double hz) {
     a3_ = g * a2_;
 }
 
-float Filter::Process(float input) {
-    double v3 = input - state2_;
-    double v1 = a1_ * state1_ + a2_ * v3;
-    double v2 = state2_ + a2_ * state1_ + a3_ * v3;
-    state1_ = 2 * v1 - state1_;
-    state2_ = 2 * v2 - state2_;
-    switch (type_) {
-        case FilterType::kLowpass:
-            return static_cast<float>(v2);
-        case FilterType::kHighpass:
-            return static_cast<float>(input - damping_ * v1 - v2);
-        case FilterType::kBandpass:
-            return static_cast<float>(damping_ * v1);  // unity gain at the centre
+void Filter::Process(std::span<float> samples) {
+    double state1 = state1_, state2 = state2_;
+    for (float& sample : samples) {
+        double v3 = sample - state2;
+        double v1 = a1_ * state1 + a2_ * v3;
+        double v2 = state2 + a2_ * state1 + a3_ * v3;
+        state1 = 2 * v1 - state1;
+        state2 = 2 * v2 - state2;
+        switch (type_) {
+            case FilterType::kLowpass:
+                sample = static_cast<float>(v2);
+                break;
+            case FilterType::kHighpass:
+                sample = static_cast<float>(sample - damping_ * v1 - v2);
+                break;
+            case FilterType::kBandpass:
+                sample = static_cast<float>(damping_ * v1);  // unity gain at the centre
+                break;
+        }
     }
-    return 0;
+    state1_ = state1;
+    state2_ = state2;
 }
 
 }  // namespace soundsynth

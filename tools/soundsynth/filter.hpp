@@ -1,6 +1,8 @@
 #pragma once
 // A state-variable filter (trapezoidal, so it stays stable while its cutoff sweeps).
 
+#include <span>
+
 #include "soundsynth/curve.hpp"
 
 namespace soundsynth {
@@ -17,7 +19,7 @@ class Filter {
 public:
     Filter(FilterType type, double q) : type_(type), damping_(1 / q) {}
     void SetCutoff(double hz);
-    float Process(float input);
+    void Process(std::span<float> samples);
 
 private:
     FilterType type_;

@@ -36,6 +36,7 @@ public:
     std::vector<std::pair<std::string, Node>> Members() const;  // fails unless an object
 
     bool IsNumber() const { return value_->is_number(); }
+    bool IsString() const { return value_->is_string(); }
     double Number(double min, double max) const;
     double Number(std::string_view key, double fallback, double min, double max) const;
     int Integer(int min, int max) const;

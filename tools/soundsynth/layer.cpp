@@ -1,5 +1,7 @@
 #include "soundsynth/layer.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -10,42 +12,70 @@ namespace soundsynth {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kFrameSeconds = 1.0 / kSampleRate;
+// Layers are made a block of frames at a time; pitch, FM depth and cutoffs move once a
+// block (0.7 ms: smooth to the ear, and far quicker than every frame).
+constexpr std::size_t kBlockFrames = 32;
+using Block = std::span<float>;
 
 double Gate(const Layer& layer, const Note& note) {
     return layer.length.value_or(note.gate.value_or(layer.amp.attack + layer.amp.decay));
 }
 
-// The oscillator (or noise source) of one layer, unison copies included.
+// A sine over time, or nothing at all when it has no depth.
+class Lfo {
+public:
+    explicit Lfo(const Modulation& modulation) : rate_(modulation.rate), depth_(modulation.depth) {}
+    bool active() const { return depth_ != 0; }
+    double At(double time) const { return depth_ * Sine(rate_ * time); }
+    // From 1 down to 1 - depth and back, starting at 1.
+    double DipAt(double time) const { return 1 - depth_ * 0.5 * (1 - Sine(rate_ * time + 0.25)); }
+
+private:
+    double rate_;
+    double depth_;
+};
+
+// The oscillator (or noise source) of one layer: unison copies, phase modulated together.
 class Source {
 public:
-    Source(const Layer& layer, Rng& rng) : wave_(layer.wave), rng_(rng) {
+    Source(const Layer& layer, uint64_t seed) : wave_(layer.wave), fm_ratio_(layer.fm.ratio), rng_(seed) {
         int voices = layer.wave == Wave::kNoise ? 1 : layer.unison.voices;
         for (int v = 0; v < voices; ++v) {
             double spread = voices == 1 ? 0 : 2.0 * v / (voices - 1) - 1;
             ratios_.push_back(std::exp2(spread * layer.unison.detune / 1200));
-            phases_.push_back(voices == 1 ? 0 : rng.Uniform());
+            phases_.push_back(voices == 1 ? 0 : rng_.Uniform());
         }
         scale_ = static_cast<float>(1 / std::sqrt(voices));
     }
 
-    // The next sample at `freq` Hz, its phase pushed `offset` cycles (phase modulation).
-    float Next(double freq, double offset) {
-        if (wave_ == Wave::kNoise) return rng_.Bipolar();
-        float sum = 0;
-        for (std::size_t v = 0; v < phases_.size(); ++v) {
-            double step = freq * ratios_[v] / kSampleRate;
-            double phase = phases_[v] + offset;
-            sum += WaveSample(wave_, phase - std::floor(phase), step);
-            phases_[v] += step;
-            phases_[v] -= std::floor(phases_[v]);
+    // Fills `out` at `freq` Hz, modulated `fm_depth` cycles deep.
+    void Fill(double freq, double fm_depth, Block out) {
+        if (wave_ == Wave::kNoise) {
+            for (float& x : out) x = rng_.Bipolar();
+            return;
         }
-        return sum * scale_;
+        std::array<double, kBlockFrames> offsets{};
+        if (fm_depth != 0) {
+            double step = freq * fm_ratio_ * kFrameSeconds;
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                offsets[i] = fm_depth * Sine(fm_phase_);
+                fm_phase_ = Wrap(fm_phase_ + step);
+            }
+        }
+        std::fill(out.begin(), out.end(), 0.0f);
+        for (std::size_t v = 0; v < phases_.size(); ++v) {
+            double step = std::min(0.49, freq * ratios_[v] * kFrameSeconds);
+            phases_[v] = AddWave(wave_, phases_[v], step, std::span(offsets).first(out.size()), out);
+        }
+        for (float& x : out) x *= scale_;
     }
 
 private:
     Wave wave_;
-    Rng& rng_;
+    double fm_ratio_;
+    double fm_phase_ = 0;
+    Rng rng_;
     std::vector<double> ratios_;
     std::vector<double> phases_;
     float scale_;
@@ -54,21 +84,20 @@ private:
 // The filters of one layer in series, their cutoffs following their curves.
 class FilterChain {
 public:
-    FilterChain(const std::vector<FilterSpec>& specs) {
+    explicit FilterChain(const std::vector<FilterSpec>& specs) {
         for (const FilterSpec& spec : specs) {
             filters_.emplace_back(spec.type, spec.q);
             cutoffs_.emplace_back(spec.cutoff);
-            filters_.back().SetCutoff(std::exp2(spec.cutoff.At(0)));
             sweeping_.push_back(!spec.cutoff.IsConstant());
+            filters_.back().SetCutoff(std::exp2(spec.cutoff.At(0)));
         }
     }
 
-    float Process(float x, double time) {
+    void Process(double time, Block block) {
         for (std::size_t i = 0; i < filters_.size(); ++i) {
             if (sweeping_[i]) filters_[i].SetCutoff(std::exp2(cutoffs_[i].At(time)));
-            x = filters_[i].Process(x);
+            filters_[i].Process(block);
         }
-        return x;
     }
 
 private:
@@ -77,33 +106,30 @@ private:
     std::vector<bool> sweeping_;
 };
 
-void RenderGrain(const Layer& layer, double freq, double gate, float gain, uint64_t seed,
-                 std::span<float> out) {
-    Rng rng(seed);
-    Source source(layer, rng);
+void RenderGrain(const Layer& layer, double freq, double gate, float gain, uint64_t seed, std::span<float> out) {
+    Source source(layer, seed);
     FilterChain filters(layer.filters);
     Envelope envelope(layer.amp, gate);
-    CurveReader pitch(layer.pitch);
-    CurveReader fm_index(layer.fm.index);
-    bool fm = !(layer.fm.index.IsConstant() && layer.fm.index.At(0) == 0);
-    double fm_phase = 0;
-    float drive_scale = static_cast<float>(1 / std::tanh(layer.drive));
+    CurveReader pitch(layer.pitch), fm_index(layer.fm.index);
+    Lfo vibrato(layer.vibrato), tremolo(layer.tremolo);
+    float drive = static_cast<float>(layer.drive), drive_scale = 1 / std::tanh(drive);
     std::size_t frames = std::min(out.size(), Frames(EnvelopeLength(layer.amp, gate)));
-    for (std::size_t i = 0; i < frames; ++i) {
-        double t = static_cast<double>(i) / kSampleRate;
-        double semitones =
-            pitch.At(t) + layer.vibrato.depth / 100 * std::sin(kTwoPi * layer.vibrato.rate * t);
-        double f = freq * std::exp2(semitones / 12);
-        double offset = 0;
-        if (fm) {
-            offset = fm_index.At(t) * std::sin(kTwoPi * fm_phase) / kTwoPi;
-            fm_phase += f * layer.fm.ratio / kSampleRate;
-            fm_phase -= std::floor(fm_phase);
+    std::array<float, kBlockFrames> buffer;
+    for (std::size_t start = 0; start < frames; start += kBlockFrames) {
+        Block block(buffer.data(), std::min(kBlockFrames, frames - start));
+        double t = static_cast<double>(start) * kFrameSeconds;
+        double f = freq * std::exp2((pitch.At(t) + vibrato.At(t) / 100) / 12);
+        source.Fill(f, fm_index.At(t) / (2 * std::numbers::pi), block);
+        envelope.Apply(block);
+        if (tremolo.active()) {
+            for (std::size_t i = 0; i < block.size(); ++i)
+                block[i] *= static_cast<float>(tremolo.DipAt(t + static_cast<double>(i) * kFrameSeconds));
         }
-        double tremolo = 1 - layer.tremolo.depth * 0.5 * (1 - std::cos(kTwoPi * layer.tremolo.rate * t));
-        float x = source.Next(f, offset) * envelope.Next() * static_cast<float>(tremolo);
-        if (layer.drive != 1) x = std::tanh(static_cast<float>(layer.drive) * x) * drive_scale;
-        out[i] += filters.Process(x, t) * gain;
+        if (drive != 1) {
+            for (float& x : block) x = std::tanh(drive * x) * drive_scale;
+        }
+        filters.Process(t, block);
+        for (std::size_t i = 0; i < block.size(); ++i) out[start + i] += block[i] * gain;
     }
 }
 

@@ -14,9 +14,16 @@ bool Divides(double part, double whole) {
     return std::abs(count - std::round(count)) < 1e-9;
 }
 
+// A string of notes, or an array of them (one a phrase, say) played one after another.
 Pattern ReadPattern(const Node& node) {
+    std::string text;
+    if (node.IsString()) {
+        text = node.String();
+    } else {
+        for (const Node& part : node.Items()) text += part.String() + " ";
+    }
     try {
-        return ParsePattern(node.String());
+        return ParsePattern(text);
     } catch (const std::invalid_argument& e) {
         node.Fail(e.what());
     }
