@@ -18,11 +18,15 @@ std::string Assets::FullPath(const std::string& path) const {
     return roots_.front() + "/" + path;
 }
 
-bool Assets::Exists(const std::string& path) const { return std::filesystem::exists(FullPath(path)); }
+bool Assets::Exists(const std::string& path) const {
+    return std::filesystem::exists(FullPath(path));
+}
 
 std::string Assets::ReadText(const std::string& path) const {
     std::ifstream in(FullPath(path), std::ios::binary);
-    if (!in) throw ContentError(path, "", "the file is missing or cannot be read (looked in " + roots_.front() + ")");
+    if (!in)
+        throw ContentError(path, "",
+                           "the file is missing or cannot be read (looked in " + roots_.front() + ")");
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();

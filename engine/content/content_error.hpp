@@ -20,7 +20,8 @@ public:
     const std::string& problem() const { return problem_; }
 
 private:
-    static std::string Format(const std::string& file, const std::string& pointer, const std::string& problem) {
+    static std::string Format(const std::string& file, const std::string& pointer,
+                              const std::string& problem) {
         return file + (pointer.empty() ? "" : " at " + pointer) + ": " + problem;
     }
     std::string file_, pointer_, problem_;

@@ -18,7 +18,8 @@ Instance InstantiateRecorded(World& world, const TemplateAsset& asset, Transform
     return {&root, std::move(record)};
 }
 
-GameObject& Instantiate(World& world, const TemplateAsset& asset, Transform* parent, bool instantiateInWorldSpace) {
+GameObject& Instantiate(World& world, const TemplateAsset& asset, Transform* parent,
+                        bool instantiateInWorldSpace) {
     return *InstantiateRecorded(world, asset, parent, instantiateInWorldSpace, nullptr, nullptr).root;
 }
 

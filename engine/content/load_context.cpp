@@ -5,16 +5,21 @@
 
 namespace engine {
 
-Assets& LoadContext::assets() const { return world_.assets(); }
+Assets& LoadContext::assets() const {
+    return world_.assets();
+}
 
 std::string LoadContext::pointer() const {
     std::string out;
     for (auto& token : path_) {
         out += '/';
         for (char c : token) {
-            if (c == '~') out += "~0";
-            else if (c == '/') out += "~1";
-            else out += c;
+            if (c == '~')
+                out += "~0";
+            else if (c == '/')
+                out += "~1";
+            else
+                out += c;
         }
     }
     return out;

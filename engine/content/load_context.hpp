@@ -32,7 +32,9 @@ public:
     const std::vector<std::string>& path() const { return path_; }
     void SetPath(std::vector<std::string> path) { path_ = std::move(path); }
 
-    [[noreturn]] void Fail(const std::string& problem) const { throw ContentError(file_, pointer(), problem); }
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw ContentError(file_, pointer(), problem);
+    }
 
     // Objects of this file by their "id".
     void AddId(const std::string& id, GameObject& object);

@@ -11,13 +11,14 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
-const char* const kObjectKeys[] = {"id", "name", "tag", "layer", "active", "position", "rotation",
-                                   "scale", "components", "children", "template", "overrides"};
+const char* const kObjectKeys[] = {"id",       "name",  "tag",        "layer",    "active",   "position",
+                                   "rotation", "scale", "components", "children", "template", "overrides"};
 
 void CheckKeys(const json& spec, LoadContext& ctx) {
     for (auto it = spec.begin(); it != spec.end(); ++it) {
         bool known = false;
-        for (const char* k : kObjectKeys) known = known || it.key() == k;
+        for (const char* k : kObjectKeys)
+            known = known || it.key() == k;
         if (!known) {
             PathScope scope(ctx, it.key());
             ctx.Fail("unknown member \"" + it.key() + "\" of an object description");
@@ -207,7 +208,9 @@ void ReadComponentFields(Component& component, const json& fields, LoadContext& 
             continue;
         }
         const FieldInfo* field = info ? info->FindField(key) : nullptr;
-        if (!field) ctx.Fail("the component " + (info ? info->name : std::string("?")) + " has no field \"" + key + "\"");
+        if (!field)
+            ctx.Fail("the component " + (info ? info->name : std::string("?")) + " has no field \"" + key +
+                     "\"");
         field->read(component, it.value(), ctx);
     }
 }
@@ -217,7 +220,8 @@ std::shared_ptr<InstanceRecord> ObjectBuilder::Finish(const std::vector<GameObje
         source.context->SetPath(source.path);
         ReadComponentFields(*source.component, *source.fields, *source.context);
     }
-    for (GameObject* root : roots) root->Initialize();
+    for (GameObject* root : roots)
+        root->Initialize();
     return record_;
 }
 

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-std::string ScenePath(const std::string& name) { return "scenes/" + name + ".json"; }
+std::string ScenePath(const std::string& name) {
+    return "scenes/" + name + ".json";
+}
 }  // namespace
 
 void SceneManager::LoadSceneList() {
@@ -25,7 +27,8 @@ void SceneManager::LoadSceneList() {
         const auto& n = j["scenes"][i];
         if (!n.is_string()) ctx.Fail("expected a scene name");
         if (!world_.assets().Exists(ScenePath(n.get<std::string>())))
-            ctx.Fail("the scene \"" + n.get<std::string>() + "\" has no file " + ScenePath(n.get<std::string>()));
+            ctx.Fail("the scene \"" + n.get<std::string>() + "\" has no file " +
+                     ScenePath(n.get<std::string>()));
         names.push_back(n.get<std::string>());
     }
     if (names.empty()) ctx.Fail("the scene list is empty");
@@ -38,9 +41,13 @@ int SceneManager::IndexOf(const std::string& name) const {
     return -1;
 }
 
-bool SceneManager::SceneFileExists(const std::string& name) const { return world_.assets().Exists(ScenePath(name)); }
+bool SceneManager::SceneFileExists(const std::string& name) const {
+    return world_.assets().Exists(ScenePath(name));
+}
 
-void SceneManager::LoadScene(const std::string& name) { pendingName_ = name; }
+void SceneManager::LoadScene(const std::string& name) {
+    pendingName_ = name;
+}
 
 void SceneManager::LoadScene(int index) {
     if (index >= 0 && index < static_cast<int>(sceneList_.size()))
@@ -63,23 +70,24 @@ void SceneManager::ApplyPendingLoad() {
         op->progress_ = std::min(0.9f, 0.3f * static_cast<float>(++op->framesWaited));
         if (op->progress_ >= 0.9f && op->allowSceneActivation) {
             pendingAsync_.reset();
-            Replace(op->name_);
+            LoadSceneNow(op->name_);
             op->progress_ = 1;
             op->done_ = true;
         }
     }
     if (!pendingName_.empty()) {
         std::string name = std::exchange(pendingName_, {});
-        Replace(name);
+        LoadSceneNow(name);
     }
 }
 
-void SceneManager::LoadSceneNow(const std::string& name) { Replace(name); }
-
-void SceneManager::Replace(const std::string& name) {
+void SceneManager::LoadSceneNow(const std::string& name) {
     const std::string file = ScenePath(name);
     if (!world_.assets().Exists(file)) throw ContentError(file, "", "no scene named \"" + name + "\"");
-    nlohmann::json j = world_.assets().ReadJson(file);
+    LoadSceneNow(name, world_.assets().ReadJson(file), file);
+}
+
+void SceneManager::LoadSceneNow(const std::string& name, const nlohmann::json& j, const std::string& file) {
     LoadContext check(world_, file);
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
         check.Fail("a scene file is {\"objects\": [ ... ]}");

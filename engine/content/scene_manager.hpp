@@ -5,6 +5,7 @@
 // deferred destruction, so no component sees a half-replaced world.
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ public:
     void LoadScene(int index);
     // Replaces all loaded scenes at once (start-up and tests).
     void LoadSceneNow(const std::string& name);
+    // The same with a scene description held in memory; file names it in error messages.
+    void LoadSceneNow(const std::string& name, const nlohmann::json& scene, const std::string& file);
     // Loads in steps over the coming frames; holds at 0.9 until allowSceneActivation.
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
 
@@ -54,8 +57,6 @@ public:
     void ApplyPendingLoad();
 
 private:
-    void Replace(const std::string& name);
-
     World& world_;
     std::vector<std::string> sceneList_;
     std::string activeName_;

@@ -5,11 +5,19 @@
 
 namespace engine {
 
-bool ComponentAlive(const Component* component) { return component->alive(); }
+bool ComponentAlive(const Component* component) {
+    return component->alive();
+}
 
-const Time& Component::time() const { return world().time(); }
-Input& Component::input() const { return world().input(); }
-Random& Component::random() const { return world().random(); }
+const Time& Component::time() const {
+    return world().time();
+}
+Input& Component::input() const {
+    return world().input();
+}
+Random& Component::random() const {
+    return world().random();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -35,6 +43,8 @@ void Component::StartSequence(Sequence sequence) {
     world().sequences().Start(*this, std::move(sequence), world().time());
 }
 
-void Component::StopAllSequences() { world().sequences().StopOwnedBy(*this); }
+void Component::StopAllSequences() {
+    world().sequences().StopOwnedBy(*this);
+}
 
 }  // namespace engine

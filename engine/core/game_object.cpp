@@ -13,7 +13,8 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() {
     // Children are owned by the World; only unlink them here.
-    for (Transform* child : transform_.children_) child->parent_ = nullptr;
+    for (Transform* child : transform_.children_)
+        child->parent_ = nullptr;
     transform_.DetachFromParent();
 }
 
@@ -25,7 +26,8 @@ bool GameObject::activeInHierarchy() const {
 
 int GameObject::scene() const {
     const Transform* t = &transform_;
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     return t->gameObject().scene_;
 }
 
@@ -56,7 +58,8 @@ void GameObject::Initialize() {
     initialized_ = true;
     if (!activeInHierarchy()) {
         // Inactive objects wake up on their first activation; their children are marked now.
-        for (Transform* child : transform_.children()) child->gameObject().Initialize();
+        for (Transform* child : transform_.children())
+            child->gameObject().Initialize();
         return;
     }
     PropagateActivation(true);
@@ -119,7 +122,8 @@ void GameObject::Kill() {
     if (!alive()) return;
     destroying_ = true;
     auto children = transform_.children();
-    for (Transform* child : children) child->gameObject().Kill();
+    for (Transform* child : children)
+        child->gameObject().Kill();
     for (auto& c : components_) {
         if (!c->alive()) continue;
         world_.sequences().StopOwnedBy(*c);
@@ -134,6 +138,16 @@ void GameObject::Kill() {
         c->MarkDead();
     }
     MarkDead();
+}
+
+void GameObject::ResetLifecycleForReuse() {
+    for (auto& c : components_) {
+        if (c->enabledCalled_) continue;  // only inactive objects are reused
+        c->awakened_ = false;
+        c->started_ = false;
+    }
+    for (Transform* child : transform_.children())
+        child->gameObject().ResetLifecycleForReuse();
 }
 
 bool GameObject::SendMessage(std::string_view operation) const {

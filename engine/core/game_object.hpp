@@ -107,6 +107,9 @@ public:
     void Initialize();  // Awake and OnEnable for an active, freshly built object tree.
     bool destroying() const { return destroying_; }
     int RootIndex() const;
+    // The object pool reuses an inactive instance as if newly created: every component of the
+    // subtree wakes, enables and starts again on the next activation.
+    void ResetLifecycleForReuse();
 
 private:
     friend class Transform;
@@ -114,7 +117,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* c : GetComponents<T>()) out.push_back(c);
+        for (auto* c : GetComponents<T>())
+            out.push_back(c);
         for (Transform* child : transform_.children())
             child->gameObject().CollectInChildren(out, includeInactive);
     }

@@ -18,7 +18,9 @@ int Layers::FromName(std::string_view name) {
     return -1;
 }
 
-std::string Layers::Name(int layer) { return layer >= 0 && layer < 32 ? names()[static_cast<size_t>(layer)] : ""; }
+std::string Layers::Name(int layer) {
+    return layer >= 0 && layer < 32 ? names()[static_cast<size_t>(layer)] : "";
+}
 
 void Layers::Define(int index, std::string name) {
     if (index >= 0 && index < 32) names()[static_cast<size_t>(index)] = std::move(name);

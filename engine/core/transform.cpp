@@ -7,7 +7,9 @@
 
 namespace engine {
 
-const std::shared_ptr<Lifetime>& Transform::lifetime() const { return owner_.lifetime(); }
+const std::shared_ptr<Lifetime>& Transform::lifetime() const {
+    return owner_.lifetime();
+}
 
 void Transform::SetLocalPosition(const Vec3& p) {
     localPosition_ = p;
@@ -34,9 +36,13 @@ Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
     Vec3 p = localRotation_ * (localScale_ * local) + localPosition_;
@@ -100,7 +106,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 

@@ -23,7 +23,9 @@ World::~World() {
     systems_.clear();
 }
 
-void World::SetPlatform(Platform* platform) { platform_ = platform ? platform : defaultPlatform_.get(); }
+void World::SetPlatform(Platform* platform) {
+    platform_ = platform ? platform : defaultPlatform_.get();
+}
 
 GameObject& World::CreateUninitialized(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -47,7 +49,9 @@ void World::Destroy(GameObject& object, float delaySeconds) {
     }
 }
 
-void World::Destroy(Component& component) { componentDestroyQueue_.emplace_back(&component); }
+void World::Destroy(Component& component) {
+    componentDestroyQueue_.emplace_back(&component);
+}
 
 void World::DestroyImmediate(GameObject& object) {
     object.Kill();
@@ -118,11 +122,25 @@ void World::ForEachRunnable(F&& call) {
     }
 }
 
+void World::RunFrame(float unscaledDelta, const FrameHooks& hooks) {
+    time_.BeginFrame(unscaledDelta);
+    if (hooks.afterClock) hooks.afterClock();
+    RunPendingStarts();
+    for (int steps = 0; time_.TakeFixedStep(steps); ++steps)
+        RunFixedStep();
+    RunUpdate();
+    RunSequences();
+    RunLateUpdate();
+    if (hooks.beforeEndOfFrame) hooks.beforeEndOfFrame();
+    RunEndOfFrame();
+}
+
 void World::RunFixedStep() {
     time_.EnterFixedStep();
     RunPendingStarts();
     ForEachRunnable([](Component& c) { c.FixedUpdate(); });
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(Time::FixedDeltaTime);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->FixedStep(Time::FixedDeltaTime);
     time_.ExitFixedStep();
 }
 
@@ -131,12 +149,15 @@ void World::RunUpdate() {
     ForEachRunnable([](Component& c) { c.Update(); });
 }
 
-void World::RunSequences() { sequences_.Tick(time_); }
+void World::RunSequences() {
+    sequences_.Tick(time_);
+}
 
 void World::RunLateUpdate() {
     RunPendingStarts();
     ForEachRunnable([](Component& c) { c.LateUpdate(); });
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateFrame();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->LateFrame();
 }
 
 void World::RunEndOfFrame() {

@@ -14,6 +14,7 @@
 //   7. rendering
 //   8. deferred destruction, then a requested scene load
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -89,7 +90,8 @@ public:
         std::vector<T*> out;
         for (auto& o : objects_)
             if (Searchable(*o, includeInactive))
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
+                for (T* t : o->GetComponents<T>())
+                    out.push_back(t);
         return out;
     }
     GameObject* FindWithTag(std::string_view tag) const;
@@ -115,6 +117,14 @@ public:
     }
 
     SequenceRunner& sequences() { return sequences_; }
+
+    // One whole frame of the given real length, in the order above. The runtime passes hooks
+    // for the user interface's input (after the clocks advance) and for rendering.
+    struct FrameHooks {
+        std::function<void()> afterClock;
+        std::function<void()> beforeEndOfFrame;
+    };
+    void RunFrame(float unscaledDelta, const FrameHooks& hooks = {});
 
     // Frame phases (see the order above).
     void RunPendingStarts();

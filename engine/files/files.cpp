@@ -96,7 +96,9 @@ bool Files::WriteAtomic(const std::string& path, const std::string& text) {
     return true;
 }
 
-bool Files::Move(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+bool Files::Move(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
 
 bool Files::Copy(const std::string& from, const std::string& to) {
     std::error_code ec;

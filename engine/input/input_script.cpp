@@ -43,7 +43,8 @@ InputScript InputScript::Load(const std::string& path) {
         std::string at = "/" + std::to_string(i);
         if (!e.is_object()) throw ContentError(path, at, "an event is an object");
         InputEvent ev;
-        if (!e.contains("at") || !e["at"].is_number()) throw ContentError(path, at + "/at", "expected seconds");
+        if (!e.contains("at") || !e["at"].is_number())
+            throw ContentError(path, at + "/at", "expected seconds");
         ev.at = e["at"].get<double>();
         for (auto it = e.begin(); it != e.end(); ++it) {
             const std::string& key = it.key();

@@ -42,12 +42,19 @@ void Log::Write(LogLevel level, const std::string& message, const Object* contex
     LogEntry entry{level, message, ContextName(context)};
     // A sink may remove itself while being called: iterate over a copy.
     auto list = sinks().list;
-    for (auto& [id, sink] : list) sink(entry);
+    for (auto& [id, sink] : list)
+        sink(entry);
 }
 
-void Log::Info(const std::string& m, const Object* c) { Write(LogLevel::Info, m, c); }
-void Log::Warning(const std::string& m, const Object* c) { Write(LogLevel::Warning, m, c); }
-void Log::Error(const std::string& m, const Object* c) { Write(LogLevel::Error, m, c); }
+void Log::Info(const std::string& m, const Object* c) {
+    Write(LogLevel::Info, m, c);
+}
+void Log::Warning(const std::string& m, const Object* c) {
+    Write(LogLevel::Warning, m, c);
+}
+void Log::Error(const std::string& m, const Object* c) {
+    Write(LogLevel::Error, m, c);
+}
 
 int Log::AddSink(Sink sink) {
     int id = sinks().nextId++;
@@ -61,7 +68,9 @@ void Log::RemoveSink(int id) {
 }
 
 LogCapture::LogCapture() : sink_(Log::AddSink([this](const LogEntry& e) { entries_.push_back(e); })) {}
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sink_);
+}
 
 std::vector<std::string> LogCapture::Messages(LogLevel level) const {
     std::vector<std::string> out;

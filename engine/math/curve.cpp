@@ -6,9 +6,15 @@
 
 namespace engine {
 
-Curve Curve::Linear(float from, float to) { return Curve({{0, from, to - from, to - from}, {1, to, to - from, to - from}}); }
-Curve Curve::EaseInOut() { return Curve({{0, 0, 0, 0}, {1, 1, 0, 0}}); }
-Curve Curve::Constant(float value) { return Curve({{0, value, 0, 0}, {1, value, 0, 0}}); }
+Curve Curve::Linear(float from, float to) {
+    return Curve({{0, from, to - from, to - from}, {1, to, to - from, to - from}});
+}
+Curve Curve::EaseInOut() {
+    return Curve({{0, 0, 0, 0}, {1, 1, 0, 0}});
+}
+Curve Curve::Constant(float value) {
+    return Curve({{0, value, 0, 0}, {1, value, 0, 0}});
+}
 
 Curve Curve::Smooth(std::vector<Keyframe> keys) {
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -29,7 +35,8 @@ float Curve::Evaluate(float t) const {
     if (keys_.empty()) return 0;
     if (t <= keys_.front().time) return keys_.front().value;
     if (t >= keys_.back().time) return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
+    auto next = std::upper_bound(keys_.begin(), keys_.end(), t,
+                                 [](float v, const Keyframe& k) { return v < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     float dt = b.time - a.time;
@@ -47,7 +54,8 @@ Curve FromKeyArray(const nlohmann::json& j, LoadContext& ctx) {
     for (size_t i = 0; i < j.size(); ++i) {
         PathScope scope(ctx, i);
         const auto& k = j[i];
-        if (!k.is_array() || (k.size() != 2 && k.size() != 4)) ctx.Fail("a key is [time, value] or [time, value, in, out]");
+        if (!k.is_array() || (k.size() != 2 && k.size() != 4))
+            ctx.Fail("a key is [time, value] or [time, value, in, out]");
         Keyframe key{ReadVectorComponent(k, 0, ctx), ReadVectorComponent(k, 1, ctx)};
         if (k.size() == 4) {
             explicitTangents = true;

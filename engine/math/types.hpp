@@ -30,9 +30,15 @@ inline Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * t;
+}
 
 // Normalised copy, or the zero vector for a zero input.
 template <class V>
@@ -42,7 +48,9 @@ V SafeNormalize(const V& v) {
 }
 
 // Rotation about z by an angle in degrees (positive counter-clockwise).
-inline Quat ZRotation(float degrees) { return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)); }
+inline Quat ZRotation(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1));
+}
 
 // The z angle in degrees of a rotation that turns within the play plane.
 inline float ZAngle(const Quat& q) {

@@ -20,7 +20,9 @@ template <class E>
 struct EnumTraits;  // specialised by ENGINE_ENUM: static constexpr EnumEntry<E> entries[]
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::entries; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumTraits<E>::entries;
+};
 
 template <NamedEnum E>
 std::string EnumName(E value) {
@@ -38,8 +40,8 @@ std::optional<E> EnumFromName(std::string_view name) {
 
 }  // namespace engine
 
-#define ENGINE_ENUM(Type, ...)                                \
-    template <>                                               \
-    struct engine::EnumTraits<Type> {                         \
+#define ENGINE_ENUM(Type, ...)                                              \
+    template <>                                                             \
+    struct engine::EnumTraits<Type> {                                       \
         static constexpr engine::EnumEntry<Type> entries[] = {__VA_ARGS__}; \
     }

@@ -149,11 +149,13 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
-// Small nested records: struct R { float A; static void Reflect(RecordBuilder<R>& r) { r.Field("A", &R::A); } };
+// Small nested records: struct R { float A; static void Reflect(RecordBuilder<R>& r) { r.Field("A", &R::A); }
+// };
 template <class R>
 class RecordBuilder {
 public:
-    RecordBuilder(R& record, const nlohmann::json& j, LoadContext& ctx) : record_(record), json_(j), ctx_(ctx) {}
+    RecordBuilder(R& record, const nlohmann::json& j, LoadContext& ctx)
+        : record_(record), json_(j), ctx_(ctx) {}
     template <class M>
     RecordBuilder& Field(const char* name, M R::*member) {
         if (auto it = json_.find(name); it != json_.end()) {
@@ -170,7 +172,9 @@ private:
 };
 
 template <class R>
-concept ReflectedRecord = requires(RecordBuilder<R>& b) { R::Reflect(b); };
+concept ReflectedRecord = requires(RecordBuilder<R>& b) {
+    R::Reflect(b);
+};
 
 template <ReflectedRecord R>
 struct FieldCodec<R> {

@@ -53,6 +53,8 @@ const TypeInfo* Registry::Find(std::type_index type) {
     return it == t.byType.end() ? nullptr : it->second;
 }
 
-const TypeInfo* Registry::Find(const Component& component) { return Find(std::type_index(typeid(component))); }
+const TypeInfo* Registry::Find(const Component& component) {
+    return Find(std::type_index(typeid(component)));
+}
 
 }  // namespace engine

@@ -100,7 +100,8 @@ public:
                                         if constexpr (sizeof...(A) == 0) {
                                             Dispatch(self, [&] { return (self.*method)(); });
                                         } else {
-                                            using Arg = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
+                                            using Arg =
+                                                std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
                                             Arg value{};
                                             if (auto* v = std::get_if<Arg>(&arg)) value = *v;
                                             Dispatch(self, [&] { return (self.*method)(value); });

@@ -25,7 +25,8 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string Usage(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "  --headless               no window and no audio device; fixed frame times\n"
            "  --scene NAME             start in this scene instead of the scene list's first\n"
            "  --data-dir DIR           the folder for save, settings and log files\n"
@@ -89,7 +90,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             double s;
             if (!value(v)) return result;
-            if (!ParseNumber(v, s) || s < 0) return result.error = "--seconds needs seconds, not " + v, result;
+            if (!ParseNumber(v, s) || s < 0)
+                return result.error = "--seconds needs seconds, not " + v, result;
             o.seconds = s;
         } else if (a == "--screenshot") {
             if (!value(v)) return result;

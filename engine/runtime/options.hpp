@@ -15,8 +15,8 @@ struct ScreenshotRequest {
 
 struct RuntimeOptions {
     bool headless = false;
-    std::string scene;       // empty: the scene list's first entry
-    std::string dataDir;     // empty: the platform's per-user folder
+    std::string scene;    // empty: the scene list's first entry
+    std::string dataDir;  // empty: the platform's per-user folder
     std::optional<uint32_t> seed;
     std::optional<float> fixedDt;  // headless default: 1/60
     std::optional<long long> frames;

@@ -65,14 +65,17 @@ void Runtime::PumpEvents() {
                 platform_.Quit();
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) pointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 pointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                if (e.type == SDL_MOUSEBUTTONDOWN) input.Press("Tap");
-                else input.Release("Tap");
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    input.Press("Tap");
+                else
+                    input.Release("Tap");
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
@@ -81,7 +84,8 @@ void Runtime::PumpEvents() {
                 SDL_Finger* first = SDL_GetTouchFinger(e.tfinger.touchId, 0);
                 bool isFirst = e.type == SDL_FINGERUP || !first || first->id == e.tfinger.fingerId;
                 if (!isFirst) break;
-                pointer(e.tfinger.x * static_cast<float>(screen.width), e.tfinger.y * static_cast<float>(screen.height));
+                pointer(e.tfinger.x * static_cast<float>(screen.width),
+                        e.tfinger.y * static_cast<float>(screen.height));
                 if (e.type == SDL_FINGERDOWN) input.Press("Tap");
                 if (e.type == SDL_FINGERUP) input.Release("Tap");
                 break;
@@ -91,7 +95,8 @@ void Runtime::PumpEvents() {
                     input.Press("Menu");
                 break;
             case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.Release("Menu");
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    input.Release("Menu");
                 break;
             default:
                 break;
@@ -108,17 +113,15 @@ void Runtime::RunFrame(float unscaledDelta) {
         Size s = platform_.display().size();
         script_->Apply(time.unscaledTime() + unscaledDelta, Vec2(s.width, s.height), input);
     }
-    time.BeginFrame(unscaledDelta);
-    if (presentation_) presentation_->ProcessInput(world_);
-
-    world_.RunPendingStarts();
-    for (int steps = 0; time.TakeFixedStep(steps); ++steps) world_.RunFixedStep();
-    world_.RunUpdate();
-    world_.RunSequences();
-    world_.RunLateUpdate();
-    if (presentation_) presentation_->Render(world_);
-    TakeScreenshots();
-    world_.RunEndOfFrame();
+    World::FrameHooks hooks;
+    hooks.afterClock = [this] {
+        if (presentation_) presentation_->ProcessInput(world_);
+    };
+    hooks.beforeEndOfFrame = [this] {
+        if (presentation_) presentation_->Render(world_);
+        TakeScreenshots();
+    };
+    world_.RunFrame(unscaledDelta, hooks);
 }
 
 void Runtime::TakeScreenshots() {
@@ -165,7 +168,8 @@ int Runtime::Run() {
             float dt = fixedDt;
             if (dt <= 0) {
                 Uint64 now = SDL_GetPerformanceCounter();
-                dt = static_cast<float>(static_cast<double>(now - previous) / static_cast<double>(SDL_GetPerformanceFrequency()));
+                dt = static_cast<float>(static_cast<double>(now - previous) /
+                                        static_cast<double>(SDL_GetPerformanceFrequency()));
                 previous = now;
             }
             RunFrame(dt);

@@ -42,7 +42,9 @@ public:
 
     World& world() { return world_; }
     Platform& platform() { return platform_; }
-    void SetPresentation(std::unique_ptr<Presentation> presentation) { presentation_ = std::move(presentation); }
+    void SetPresentation(std::unique_ptr<Presentation> presentation) {
+        presentation_ = std::move(presentation);
+    }
     // Runs once, after the first scene's components have been created.
     void SetBootStep(std::function<void(World&)> step) { bootStep_ = std::move(step); }
 

@@ -13,7 +13,9 @@ Trace::Trace(const std::string& path, const Time& time) : out_(path), time_(time
     });
 }
 
-Trace::~Trace() { Log::RemoveSink(logSink_); }
+Trace::~Trace() {
+    Log::RemoveSink(logSink_);
+}
 
 void Trace::Write(nlohmann::json line) {
     line["frame"] = time_.frameCount();

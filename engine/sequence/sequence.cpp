@@ -11,9 +11,15 @@ namespace {
 thread_local const Time* currentClock = nullptr;
 }
 
-const Time* CurrentSequenceClock() { return currentClock; }
-SequenceClockScope::SequenceClockScope(const Time& time) : previous_(currentClock) { currentClock = &time; }
-SequenceClockScope::~SequenceClockScope() { currentClock = previous_; }
+const Time* CurrentSequenceClock() {
+    return currentClock;
+}
+SequenceClockScope::SequenceClockScope(const Time& time) : previous_(currentClock) {
+    currentClock = &time;
+}
+SequenceClockScope::~SequenceClockScope() {
+    currentClock = previous_;
+}
 
 bool WaitCondition::Ready(const Time& time) const {
     if (time.frameCount() <= frame) return false;
@@ -41,9 +47,15 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) {
     h.promise().wait = std::move(condition);
 }
 
-WaitAwaiter Seconds(float seconds) { return {{WaitCondition::Kind::GameTime, seconds, 0, {}}}; }
-WaitAwaiter RealSeconds(float seconds) { return {{WaitCondition::Kind::RealTime, seconds, 0, {}}}; }
-WaitAwaiter NextFrame() { return {{WaitCondition::Kind::NextFrame, 0, 0, {}}}; }
+WaitAwaiter Seconds(float seconds) {
+    return {{WaitCondition::Kind::GameTime, seconds, 0, {}}};
+}
+WaitAwaiter RealSeconds(float seconds) {
+    return {{WaitCondition::Kind::RealTime, seconds, 0, {}}};
+}
+WaitAwaiter NextFrame() {
+    return {{WaitCondition::Kind::NextFrame, 0, 0, {}}};
+}
 WaitAwaiter Until(std::function<bool()> predicate) {
     return {{WaitCondition::Kind::Until, 0, 0, std::move(predicate)}};
 }
@@ -87,7 +99,8 @@ std::coroutine_handle<> Sequence::await_suspend(Handle awaiting) noexcept {
 
 Sequence::Handle Sequence::Innermost(Handle root) {
     Handle h = root;
-    while (h.promise().child) h = h.promise().child;
+    while (h.promise().child)
+        h = h.promise().child;
     return h;
 }
 

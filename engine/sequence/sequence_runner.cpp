@@ -6,7 +6,9 @@
 
 namespace engine {
 
-SequenceRunner::~SequenceRunner() { StopAll(); }
+SequenceRunner::~SequenceRunner() {
+    StopAll();
+}
 
 void SequenceRunner::Start(Component& owner, Sequence sequence, const Time& time) {
     if (!sequence.valid()) return;
@@ -52,7 +54,8 @@ void SequenceRunner::StopOwnedBy(const Component& owner) {
 }
 
 void SequenceRunner::StopAll() {
-    for (auto& r : running_) r.stopped = true;
+    for (auto& r : running_)
+        r.stopped = true;
     if (resuming_ < 0) Prune();
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// Base of everything drawn: a colour tint, a sorting layer and an order within it. World
+// renderers are drawn per camera in sorting-layer order, then by order, then in creation
+// order; screen-space renderers (canvases) are drawn over every camera, by order.
+
+#include <string>
+
+#include "engine/core/colorable.hpp"
+#include "engine/core/component.hpp"
+#include "engine/math/types.hpp"
+#include "engine/reflect/registry.hpp"
+
+namespace engine {
+
+class RenderContext;
+
+class Renderer : public Component, public Colorable {
+public:
+    Color color = Color::White();
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+
+    const Color& GetColor() const override { return color; }
+    void SetColor(const Color& c) override { color = c; }
+
+    // Draws this renderer with the context's current camera (or in screen space).
+    virtual void Draw(RenderContext& /*context*/) {}
+    virtual bool screenSpace() const { return false; }
+
+    template <class T>
+    static void Reflect(TypeBuilder<T>& t) {
+        t.Field("Color", &Renderer::color)
+            .Field("SortingLayer", &Renderer::sortingLayerName)
+            .Field("Order", &Renderer::sortingOrder);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The course's authored settings and its identity, derived from the scene name
+// (Scene-Course-3-7 is course 3-7). Every course scene holds exactly one.
+
+#include <string>
+#include <vector>
+
+#include "engine/content/instantiate.hpp"
+#include "engine/core/component.hpp"
+#include "engine/math/types.hpp"
+#include "engine/reflect/registry.hpp"
+
+namespace game {
+
+// The kind of a course's second star.
+enum class StarOptions { Candy = 0, Luggage = 1, Astronauts = 2, Race = 3, Satellites = 4 };
+
+class CourseProperties : public engine::Component {
+public:
+    int PAR = 0;
+    std::shared_ptr<const engine::TextAsset> Map;
+    StarOptions SecondStar = StarOptions::Candy;
+    bool PlayIntro = false;
+    std::vector<engine::Ref<engine::GameObject>> IntroObjects;
+    engine::Template GameplaySystems;
+    engine::Color BackgroundColor = engine::Color::White();
+    engine::Color WallColor = engine::Color::Black();
+
+    const std::string& CourseId() const { return courseId; }
+    int ChapterNumber() const { return chapterNumber; }
+    int CourseNumber() const { return courseNumber; }
+
+    // Whether a scene name is a course scene's.
+    static bool IsCourseScene(const std::string& sceneName);
+
+    void Awake() override;
+
+    static void Reflect(engine::TypeBuilder<CourseProperties>& t);
+
+private:
+    std::string courseId;
+    int chapterNumber = 0;
+    int courseNumber = 0;
+};
+
+}  // namespace game
+
+ENGINE_ENUM(game::StarOptions, {"Candy", game::StarOptions::Candy}, {"Luggage", game::StarOptions::Luggage},
+            {"Astronauts", game::StarOptions::Astronauts}, {"Race", game::StarOptions::Race},
+            {"Satellites", game::StarOptions::Satellites});

@@ -1,0 +1,110 @@
+// The event hub: subscription identity, order, re-entrant changes and dead subscribers.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/world.hpp"
+#include "game/core/event_manager.hpp"
+
+namespace {
+
+using game::GlobalEvents;
+
+class Listener : public engine::Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::string name;
+    bool unsubscribeWhenCalled = false;
+
+    void OnAim() {
+        journal->push_back(name);
+        if (unsubscribeWhenCalled) GlobalEvents::OnAimStart.Unsubscribe(this, &Listener::OnAim);
+    }
+    void OnLaunch(engine::Vec3 direction, float force) {
+        lastDirection = direction;
+        lastForce = force;
+    }
+    engine::Vec3 lastDirection{};
+    float lastForce = 0;
+};
+
+class EventHubTest : public ::testing::Test {
+protected:
+    Listener& Make(const std::string& name) {
+        auto& l = world.CreateObject(name).AddComponent<Listener>();
+        l.journal = &journal;
+        l.name = name;
+        return l;
+    }
+    void TearDown() override {
+        for (auto* l : world.FindObjectsOfType<Listener>(true))
+            for (int i = 0; i < 3; ++i)
+                GlobalEvents::OnAimStart.Unsubscribe(l, &Listener::OnAim);
+        EXPECT_EQ(GlobalEvents::OnAimStart.subscriberCount(), 0u);
+    }
+    engine::World world;
+    std::vector<std::string> journal;
+};
+
+TEST_F(EventHubTest, BroadcastingWithoutSubscribersDoesNothing) {
+    GlobalEvents::BroadcastCourceClearEvent();
+    GlobalEvents::BroadcastTurnStartEvent(1, game::Team::Player);
+    GlobalEvents::BroadCastUndoLastMoveEvent();
+    SUCCEED();
+}
+
+TEST_F(EventHubTest, SubscribersAreCalledInOrderAndTwiceWhenAddedTwice) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    GlobalEvents::OnAimStart.Subscribe(&a, &Listener::OnAim);
+    GlobalEvents::OnAimStart.Subscribe(&b, &Listener::OnAim);
+    GlobalEvents::OnAimStart.Subscribe(&a, &Listener::OnAim);
+    GlobalEvents::BroadcastAimStartEvent();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "a"}));
+    journal.clear();
+    GlobalEvents::OnAimStart.Unsubscribe(&a, &Listener::OnAim);  // removes the last occurrence
+    GlobalEvents::BroadcastAimStartEvent();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(EventHubTest, UnsubscribingAStrangerChangesNothing) {
+    Listener& a = Make("a");
+    Listener& stranger = Make("stranger");
+    GlobalEvents::OnAimStart.Subscribe(&a, &Listener::OnAim);
+    GlobalEvents::OnAimStart.Unsubscribe(&stranger, &Listener::OnAim);
+    EXPECT_EQ(GlobalEvents::OnAimStart.subscriberCount(), 1u);
+}
+
+TEST_F(EventHubTest, ASubscriberThatUnsubscribesWhileCalledIsCalledThisTimeOnly) {
+    Listener& a = Make("a");
+    a.unsubscribeWhenCalled = true;
+    Listener& b = Make("b");
+    GlobalEvents::OnAimStart.Subscribe(&a, &Listener::OnAim);
+    GlobalEvents::OnAimStart.Subscribe(&b, &Listener::OnAim);
+    GlobalEvents::BroadcastAimStartEvent();
+    GlobalEvents::BroadcastAimStartEvent();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "b"}));
+}
+
+TEST_F(EventHubTest, TheLaunchDirectionArrivesAsAVectorInThePlayPlane) {
+    Listener& a = Make("a");
+    GlobalEvents::OnLaunch.Subscribe(&a, &Listener::OnLaunch);
+    GlobalEvents::BroadcastLaunchEvent({0.6f, 0.8f}, 12);
+    GlobalEvents::OnLaunch.Unsubscribe(&a, &Listener::OnLaunch);
+    EXPECT_EQ(a.lastDirection, engine::Vec3(0.6f, 0.8f, 0));
+    EXPECT_EQ(a.lastForce, 12);
+}
+
+TEST_F(EventHubTest, ADestroyedSubscriberIsNeverCalledAndIsDroppedWithTheNextChange) {
+    Listener& a = Make("a");
+    GlobalEvents::OnAimStart.Subscribe(&a, &Listener::OnAim);
+    world.DestroyImmediate(a.gameObject());
+    world.ReapDestroyed();
+    GlobalEvents::BroadcastAimStartEvent();
+    EXPECT_TRUE(journal.empty());
+    GlobalEvents::OnAimStart.Unsubscribe(&a, &Listener::OnAim);  // names the dead target without touching it
+    EXPECT_EQ(GlobalEvents::OnAimStart.subscriberCount(), 0u);
+}
+
+}  // namespace
