@@ -28,30 +28,20 @@ struct Biquad {
     }
 };
 
-Biquad Normalized(std::array<double, 3> b, std::array<double, 3> a) {
-    Biquad q;
-    for (int i = 0; i < 3; ++i) {
-        q.b[i] = b[i] / a[0];
-        q.a[i] = a[i] / a[0];
-    }
-    return q;
-}
-
-// The two stages of the K weighting, designed for this sample rate.
+// The two stages of the K weighting (ITU-R BS.1770), designed for this sample rate: a high
+// shelf of +4 dB for the head's presence boost, then a bass cut.
 std::array<Biquad, 2> KWeighting() {
-    double w = 2 * std::numbers::pi * 1681.974450955533 / kSampleRate;
-    double gain = std::pow(10, 3.999843853973347 / 40);
-    double alpha = std::sin(w) / (2 * 0.7071752369554196), root = 2 * std::sqrt(gain) * alpha;
-    double c = std::cos(w);
-    Biquad shelf =
-        Normalized({gain * ((gain + 1) + (gain - 1) * c + root), -2 * gain * ((gain - 1) + (gain + 1) * c),
-                    gain * ((gain + 1) + (gain - 1) * c - root)},
-                   {(gain + 1) - (gain - 1) * c + root, 2 * ((gain - 1) - (gain + 1) * c),
-                    (gain + 1) - (gain - 1) * c - root});
-    w = 2 * std::numbers::pi * 38.13547087602444 / kSampleRate;
-    alpha = std::sin(w) / (2 * 0.5003270373238773);
-    c = std::cos(w);
-    Biquad cut = Normalized({(1 + c) / 2, -(1 + c), (1 + c) / 2}, {1 + alpha, -2 * c, 1 - alpha});
+    double k = std::tan(std::numbers::pi * 1681.974450955533 / kSampleRate), q = 0.7071752369554196;
+    double shelf_gain = std::pow(10, 3.999843853973347 / 20),
+           band_gain = std::pow(shelf_gain, 0.4996667741545416);
+    double a0 = 1 + k / q + k * k;
+    Biquad shelf{{(shelf_gain + band_gain * k / q + k * k) / a0, 2 * (k * k - shelf_gain) / a0,
+                  (shelf_gain - band_gain * k / q + k * k) / a0},
+                 {1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0}};
+    k = std::tan(std::numbers::pi * 38.13547087602444 / kSampleRate);
+    q = 0.5003270373238773;
+    a0 = 1 + k / q + k * k;
+    Biquad cut{{1, -2, 1}, {1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0}};
     return {shelf, cut};
 }
 
