@@ -6,15 +6,11 @@
 
 namespace soundsynth {
 
-namespace {
-
 std::string Describe(double value) {
     std::ostringstream text;
     text << value;
     return text.str();
 }
-
-}  // namespace
 
 nlohmann::json ParseJson(std::string_view text, const std::string& file) {
     try {

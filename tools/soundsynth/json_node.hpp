@@ -15,6 +15,9 @@
 
 namespace soundsynth {
 
+// A number as a person would write it: 3, 0.25, 1e-05.
+std::string Describe(double value);
+
 // Parses JSON (comments allowed); a syntax error names its line and column.
 nlohmann::json ParseJson(std::string_view text, const std::string& file);
 

@@ -20,7 +20,8 @@ Pattern ReadPattern(const Node& node) {
     if (node.IsString()) {
         text = node.String();
     } else {
-        for (const Node& part : node.Items()) text += part.String() + " ";
+        for (const Node& part : node.Items())
+            text += part.String() + " ";
     }
     try {
         return ParsePattern(text);
@@ -38,7 +39,7 @@ std::vector<ProgressionChord> ReadProgression(const Node& node, int song_bars) {
         progression.push_back({note.pitch.value + 1, note.beats});
     }
     if (!Divides(pattern.beats, song_bars))
-        node.Fail("the progression lasts " + std::to_string(pattern.beats) +
+        node.Fail("the progression lasts " + Describe(pattern.beats) +
                   " bars, which does not divide the song's " + std::to_string(song_bars));
     return progression;
 }
@@ -51,7 +52,7 @@ std::vector<BarRange> ReadBars(const Node& node, const Song& song, double patter
         BarRange range{pair[0].Integer(0, song.bars - 1), pair[1].Integer(1, song.bars)};
         if (range.to <= range.from) item.Fail("a range must end after it starts");
         if (!Divides(pattern_beats, (range.to - range.from) * song.meter))
-            item.Fail("the notes last " + std::to_string(pattern_beats) +
+            item.Fail("the notes last " + Describe(pattern_beats) +
                       " beats, which does not divide this range");
         ranges.push_back(range);
     }
@@ -69,7 +70,7 @@ Track ReadTrack(const Node& node, const Song& song, const Instruments& instrumen
     if (auto bars = node.Find("bars")) {
         track.bars = ReadBars(*bars, song, track.pattern.beats);
     } else if (!Divides(track.pattern.beats, song.bars * song.meter)) {
-        node["notes"].Fail("the notes last " + std::to_string(track.pattern.beats) +
+        node["notes"].Fail("the notes last " + Describe(track.pattern.beats) +
                            " beats, which does not divide the song");
     }
     track.octave = node.Integer("octave", track.octave, 0, 8);
