@@ -52,7 +52,8 @@ public:
     // Fills `out` at `freq` Hz, modulated `fm_depth` cycles deep.
     void Fill(double freq, double fm_depth, Block out) {
         if (wave_ == Wave::kNoise) {
-            for (float& x : out) x = rng_.Bipolar();
+            for (float& x : out)
+                x = rng_.Bipolar();
             return;
         }
         std::array<double, kBlockFrames> offsets{};
@@ -68,7 +69,8 @@ public:
             double step = std::min(0.49, freq * ratios_[v] * kFrameSeconds);
             phases_[v] = AddWave(wave_, phases_[v], step, std::span(offsets).first(out.size()), out);
         }
-        for (float& x : out) x *= scale_;
+        for (float& x : out)
+            x *= scale_;
     }
 
 private:
@@ -106,7 +108,8 @@ private:
     std::vector<bool> sweeping_;
 };
 
-void RenderGrain(const Layer& layer, double freq, double gate, float gain, uint64_t seed, std::span<float> out) {
+void RenderGrain(const Layer& layer, double freq, double gate, float gain, uint64_t seed,
+                 std::span<float> out) {
     Source source(layer, seed);
     FilterChain filters(layer.filters);
     Envelope envelope(layer.amp, gate);
@@ -126,10 +129,12 @@ void RenderGrain(const Layer& layer, double freq, double gate, float gain, uint6
                 block[i] *= static_cast<float>(tremolo.DipAt(t + static_cast<double>(i) * kFrameSeconds));
         }
         if (drive != 1) {
-            for (float& x : block) x = std::tanh(drive * x) * drive_scale;
+            for (float& x : block)
+                x = std::tanh(drive * x) * drive_scale;
         }
         filters.Process(t, block);
-        for (std::size_t i = 0; i < block.size(); ++i) out[start + i] += block[i] * gain;
+        for (std::size_t i = 0; i < block.size(); ++i)
+            out[start + i] += block[i] * gain;
     }
 }
 

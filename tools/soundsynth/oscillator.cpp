@@ -17,7 +17,8 @@ using SineTable = std::array<float, kSineTableSize + 1>;
 SineTable MakeSineTable() {
     SineTable table{};
     for (std::size_t i = 0; i <= kSineTableSize; ++i)
-        table[i] = static_cast<float>(std::sin(2 * std::numbers::pi * static_cast<double>(i) / kSineTableSize));
+        table[i] =
+            static_cast<float>(std::sin(2 * std::numbers::pi * static_cast<double>(i) / kSineTableSize));
     return table;
 }
 
@@ -56,7 +57,9 @@ double Add(double phase, double step, std::span<const double> offsets, std::span
 
 }  // namespace
 
-float Sine(double cycles) { return TableSine(Wrap(cycles)); }
+float Sine(double cycles) {
+    return TableSine(Wrap(cycles));
+}
 
 double AddWave(Wave wave, double phase, double step, std::span<const double> offsets, std::span<float> out) {
     switch (wave) {
