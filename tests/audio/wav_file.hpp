@@ -2,10 +2,12 @@
 // Reads back a 16-bit PCM WAV file for the tests, independently of the encoder: the header
 // fields as they are in the bytes, and the samples.
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,9 +23,14 @@ struct WavFile {
     std::vector<int16_t> samples;
 };
 
+// Empty when the file cannot be read.
 inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 // Nothing when the bytes are too short for the header they announce.
@@ -35,16 +42,18 @@ inline std::optional<WavFile> ParseWav(const std::vector<uint8_t>& bytes) {
     WavFile wav{tag(0),  tag(8),  tag(12), tag(36), u32(4),  u32(16), u32(24),
                 u32(28), u32(40), u16(20), u16(22), u16(32), u16(34), {}};
     if (bytes.size() < 44 + std::size_t{wav.data_size}) return std::nullopt;
-    for (std::size_t at = 44; at + 1 < 44 + std::size_t{wav.data_size}; at += 2)
-        wav.samples.push_back(static_cast<int16_t>(u16(at)));
+    static_assert(std::endian::native == std::endian::little,
+                  "WAV samples are little-endian, like this machine");
+    wav.samples.resize(wav.data_size / 2);
+    std::memcpy(wav.samples.data(), bytes.data() + 44, wav.samples.size() * 2);
     return wav;
 }
 
 inline soundsynth::Audio ToAudio(const WavFile& wav) {
-    soundsynth::Audio audio;
-    audio.channels = wav.channels;
-    for (int16_t s : wav.samples)
-        audio.samples.push_back(static_cast<float>(s) / 32767.0f);
+    soundsynth::Audio audio(wav.channels, wav.samples.size() / std::max<std::size_t>(1, wav.channels));
+    const int16_t* in = wav.samples.data();
+    for (float& sample : audio.samples)
+        sample = static_cast<float>(*in++) / 32767.0f;
     return audio;
 }
 
