@@ -24,17 +24,12 @@ Audio Master(Audio audio, bool loop, double loudness) {
 }  // namespace
 
 std::vector<Sound> Render(const Recipe& recipe) {
-    std::vector<Sound> sounds;
-    if (const Song* song = std::get_if<Song>(&recipe.sound)) {
-        sounds.push_back({recipe.name, Master(RenderSong(*song, recipe.seed), song->loop, recipe.loudness)});
-        return sounds;
-    }
+    if (const Song* song = std::get_if<Song>(&recipe.sound))
+        return {{recipe.name, Master(RenderSong(*song, recipe.seed), song->loop, recipe.loudness)}};
     const Effect& effect = std::get<Effect>(recipe.sound);
-    if (recipe.variants.empty()) {
-        sounds.push_back(
-            {recipe.name, Master(RenderEffect(effect, recipe.seed), effect.loop, recipe.loudness)});
-        return sounds;
-    }
+    if (recipe.variants.empty())
+        return {{recipe.name, Master(RenderEffect(effect, recipe.seed), effect.loop, recipe.loudness)}};
+    std::vector<Sound> sounds;
     for (std::size_t i = 0; i < recipe.variants.size(); ++i) {
         const Variant& variant = recipe.variants[i];
         Audio audio = RenderEffect(Vary(effect, variant), MixSeed(recipe.seed, variant.seed));
