@@ -170,6 +170,14 @@ TEST(SoundContentTest, HitsGrowLouderWithTheirStrength) {
     EXPECT_LT(range["hit_normal"].second, range["hit_hard"].first);
 }
 
+TEST(SoundContentTest, MorseDotsAndDashesBeepAtOneLevel) {
+    std::map<std::string, double> peaks;
+    for (const MadeSound* sound : Readable())
+        if (sound->name.starts_with("morse_")) peaks[sound->name] = soundsynth::PeakDb(sound->audio);
+    ASSERT_EQ(peaks.size(), 2u);
+    EXPECT_NEAR(peaks["morse_dot"], peaks["morse_dash"], 0.5);
+}
+
 TEST(SoundContentTest, OneShotsStartAndEndInSilence) {
     for (const MadeSound* sound : Readable()) {
         if (sound->loop) continue;
