@@ -68,14 +68,15 @@ Recipe ParseRecipe(std::string_view text, const std::string& file, const Instrum
     Node node(json, file);
     Recipe recipe;
     recipe.name = std::filesystem::path(file).stem().string();
-    bool song = node["type"].Choice<bool>({{"effect", false}, {"song", true}});
-    if (song) {
+    enum class Type { kEffect, kSong };
+    Type type = node["type"].Choice<Type>({{"effect", Type::kEffect}, {"song", Type::kSong}});
+    if (type == Type::kSong) {
         recipe.sound = ReadSongRecipe(node, instruments);
     } else {
         recipe.sound = ReadEffect(node);
         if (auto variants = node.Find("variants")) recipe.variants = ReadVariants(*variants);
     }
-    recipe.loudness = node.Number("loudness", song ? kSongLoudness : kEffectLoudness, -60, 0);
+    recipe.loudness = node.Number("loudness", type == Type::kSong ? kSongLoudness : kEffectLoudness, -60, 0);
     recipe.seed = static_cast<uint64_t>(node.Integer("seed", 1, 0, 1 << 30));
     return recipe;
 }
