@@ -43,9 +43,9 @@ struct LengthCase {
     double seconds;
 };
 
-class SoundLengthTest : public ::testing::TestWithParam<LengthCase> {};
+class RecipeLengthTest : public ::testing::TestWithParam<LengthCase> {};
 
-TEST_P(SoundLengthTest, LastsAsLongAsTheRecipeSays) {
+TEST_P(RecipeLengthTest, LastsAsLongAsTheRecipeSays) {
     for (const Sound& sound : Render(GetParam().recipe))
         EXPECT_EQ(sound.audio.frames(), soundsynth::Frames(GetParam().seconds)) << sound.name;
 }
@@ -59,7 +59,7 @@ std::string Song(const std::string& rest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SoundRender, SoundLengthTest,
+    SoundRender, RecipeLengthTest,
     ::testing::Values(
         LengthCase{"a layer decays after its start",
                    Effect(R"("layers": [{"freq": 99, "start": 0.1, "amp": {"attack": 0.01, "decay": 0.2}}])"),
