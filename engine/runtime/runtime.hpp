@@ -51,8 +51,10 @@ public:
     // Loads the first scene and runs until quit or the requested limit. Returns the exit code:
     // 0 done, 3 content error, 4 platform failure.
     int Run();
-    // One frame of the given real length (tests drive the loop with it).
+    // One frame of the given real length (tests and tools drive the loop with it).
     void RunFrame(float unscaledDelta);
+    // Scripted input for frames driven with RunFrame (Run reads --input itself).
+    void SetInputScript(InputScript script) { script_ = std::move(script); }
 
 private:
     void PumpEvents();

@@ -1,0 +1,108 @@
+#include "course_run.hpp"
+
+#include <unistd.h>
+#include <cmath>
+
+#include <filesystem>
+
+#include "engine/content/assets.hpp"
+#include "engine/content/scene_manager.hpp"
+#include "engine/files/files.hpp"
+#include "engine/runtime/runtime.hpp"
+#include "game/core/event_manager.hpp"
+#include "game/core/in_game_state_manager.hpp"
+
+namespace course_solver {
+
+namespace {
+// Seconds the pointer is held before release, letting the camera's zoom settle.
+constexpr double kHold = 0.9;
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Watcher : public engine::Component {
+public:
+    Outcome* outcome = nullptr;
+    bool waitingForReady = false;
+    void OnCourseClear() {
+        outcome->cleared = true;
+        outcome->clearedAt = time().unscaledTime();
+    }
+    void OnCamera(game::CameraMode mode, engine::Transform*, bool) {
+        if (mode == game::CameraMode::ZoomIntoGoal && outcome->swallowedAt < 0)
+            outcome->swallowedAt = time().unscaledTime();
+    }
+    void OnLaunch(engine::Vec3, float) { waitingForReady = true; }
+    void OnReady() {
+        if (waitingForReady) {
+            waitingForReady = false;
+            outcome->readyAt = time().unscaledTime();
+        }
+    }
+    void Start() override {
+        game::GlobalEvents::OnCourseClear.Subscribe(this, &Watcher::OnCourseClear);
+        game::GlobalEvents::OnChangeCameraMode.Subscribe(this, &Watcher::OnCamera);
+        game::GlobalEvents::OnLaunch.Subscribe(this, &Watcher::OnLaunch);
+        game::GlobalEvents::OnReadyToLaunch.Subscribe(this, &Watcher::OnReady);
+    }
+    void OnDestroy() override {
+        game::GlobalEvents::OnCourseClear.Unsubscribe(this, &Watcher::OnCourseClear);
+        game::GlobalEvents::OnChangeCameraMode.Unsubscribe(this, &Watcher::OnCamera);
+        game::GlobalEvents::OnLaunch.Unsubscribe(this, &Watcher::OnLaunch);
+        game::GlobalEvents::OnReadyToLaunch.Unsubscribe(this, &Watcher::OnReady);
+    }
+};
+}  // namespace
+
+std::vector<engine::InputEvent> ShotEvents(const std::vector<Shot>& shots, float screenAspect) {
+    std::vector<engine::InputEvent> events;
+    for (const Shot& s : shots) {
+        float a = s.angleDegrees * 3.14159265f / 180.0f;
+        // Dragging away from the launch direction; x is a fraction of the width.
+        engine::Vec2 end(0.5f - std::cos(a) * s.reach / screenAspect, 0.5f - std::sin(a) * s.reach);
+        engine::Vec2 middle = (end + engine::Vec2(0.5f)) * 0.5f;
+        events.push_back({s.at, engine::Vec2(0.5f, 0.5f), "Tap", ""});
+        events.push_back({s.at + 0.1, middle, "", ""});
+        events.push_back({s.at + 0.2, end, "", ""});
+        events.push_back({s.at + kHold, end, "", "Tap"});
+    }
+    return events;
+}
+
+Outcome Play(const std::string& scene, const std::vector<Shot>& shots, double maxSeconds) {
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.contentDir = COMETSHOT_CONTENT_DIR;
+    options.dataDir =
+        (std::filesystem::temp_directory_path() / ("course_solver_" + std::to_string(getpid()))).string();
+    engine::Runtime runtime(options);
+    engine::World& world = runtime.world();
+    world.assets().AddRoot(COMETSHOT_GENERATED_CONTENT_DIR);
+    world.scenes().LoadSceneList();
+    world.scenes().LoadSceneNow(scene);
+    engine::Size screen = runtime.platform().display().size();
+    runtime.SetInputScript(engine::InputScript::FromEvents(
+        ShotEvents(shots, static_cast<float>(screen.width) / static_cast<float>(screen.height))));
+
+    Outcome outcome;
+    Watcher& watcher = world.CreateObject("Watcher").AddComponent<Watcher>();
+    watcher.outcome = &outcome;
+    world.DontDestroyOnLoad(watcher.gameObject());
+    double lastShot = shots.empty() ? 0 : shots.back().at;
+    while (world.time().unscaledTime() < maxSeconds) {
+        runtime.RunFrame(kFrame);
+        if (outcome.cleared) break;
+        if (outcome.readyAt > lastShot + kHold && outcome.swallowedAt < 0) break;
+    }
+    auto* state = world.FindObjectOfType<game::InGameStateManager>();
+    outcome.shots = state ? state->Shots : 0;
+    engine::GameObject* comet = world.FindWithTag("Player");
+    engine::GameObject* goal = world.FindWithTag("Finish");
+    if (comet && goal) {
+        engine::Vec3 c = comet->transform().position(), g = goal->transform().position();
+        outcome.restPosition = {c.x, c.y};
+        outcome.distanceToGoal = std::hypot(c.x - g.x, c.y - g.y);
+    }
+    return outcome;
+}
+
+}  // namespace course_solver

@@ -1,0 +1,34 @@
+#pragma once
+// Plays a course headless with a list of shots, exactly as the executable would with the
+// equivalent input script, and reports what happened.
+
+#include <string>
+#include <vector>
+
+#include "engine/input/input_script.hpp"
+#include "engine/math/types.hpp"
+
+namespace course_solver {
+
+// One slingshot pull: press at the screen's centre, drag to the point `reach` (a fraction
+// of the screen's height) away against `angleDegrees`, hold, release.
+struct Shot {
+    double at = 0;  // seconds of real time
+    float angleDegrees = 0;
+    float reach = 0.2f;
+};
+
+struct Outcome {
+    bool cleared = false;     // OnCourseClear arrived
+    double swallowedAt = -1;  // the camera was asked to zoom into the goal
+    double clearedAt = -1;
+    int shots = 0;                // the shot number when the course cleared, or when it stopped
+    double readyAt = -1;          // the comet was launchable again after the last shot
+    engine::Vec2 restPosition{};  // of the comet at readyAt (or at the end)
+    float distanceToGoal = 0;
+};
+
+std::vector<engine::InputEvent> ShotEvents(const std::vector<Shot>& shots, float screenAspect);
+Outcome Play(const std::string& scene, const std::vector<Shot>& shots, double maxSeconds);
+
+}  // namespace course_solver
