@@ -28,6 +28,7 @@ std::string Usage(const std::string& program) {
     return "Usage: " + program +
            " [options]\n"
            "  --headless               no window and no audio device; fixed frame times\n"
+           "  --no-render              do not draw frames (faster automated play)\n"
            "  --scene NAME             start in this scene instead of the scene list's first\n"
            "  --data-dir DIR           the folder for save, settings and log files\n"
            "  --seed N                 seed the random numbers\n"
@@ -61,6 +62,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return result;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--no-render") {
+            o.render = false;
         } else if (a == "--scene") {
             if (!value(o.scene)) return result;
         } else if (a == "--data-dir") {
@@ -106,6 +109,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             result.error = "unknown option " + a;
             return result;
         }
+    }
+    if (!o.render && !o.screenshots.empty()) {
+        result.error = "--screenshot needs frames to be drawn: drop --no-render";
+        return result;
     }
     result.options = std::move(o);
     return result;

@@ -15,6 +15,7 @@ struct ScreenshotRequest {
 
 struct RuntimeOptions {
     bool headless = false;
+    bool render = true;   // --no-render: frames are not drawn (faster automated play)
     std::string scene;    // empty: the scene list's first entry
     std::string dataDir;  // empty: the platform's per-user folder
     std::optional<uint32_t> seed;

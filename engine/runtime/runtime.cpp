@@ -122,7 +122,7 @@ void Runtime::RunFrame(float unscaledDelta) {
         if (presentation_) presentation_->ProcessInput(world_);
     };
     hooks.beforeEndOfFrame = [this] {
-        if (presentation_) presentation_->Render(world_);
+        if (presentation_ && options_.render) presentation_->Render(world_);
         TakeScreenshots();
     };
     world_.RunFrame(unscaledDelta, hooks);

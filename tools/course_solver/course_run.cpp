@@ -33,6 +33,7 @@ public:
     }
     void OnLaunch(engine::Vec3, float) { waitingForReady = true; }
     void OnReady() {
+        outcome->lastReadyAt = time().unscaledTime();
         if (waitingForReady) {
             waitingForReady = false;
             outcome->readyAt = time().unscaledTime();
@@ -91,7 +92,7 @@ Outcome Play(const std::string& scene, const std::vector<Shot>& shots, double ma
     while (world.time().unscaledTime() < maxSeconds) {
         runtime.RunFrame(kFrame);
         if (outcome.cleared) break;
-        if (outcome.readyAt > lastShot + kHold && outcome.swallowedAt < 0) break;
+        if (!shots.empty() && outcome.readyAt > lastShot + kHold && outcome.swallowedAt < 0) break;
     }
     auto* state = world.FindObjectOfType<game::InGameStateManager>();
     outcome.shots = state ? state->Shots : 0;

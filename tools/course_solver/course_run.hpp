@@ -24,6 +24,7 @@ struct Outcome {
     double clearedAt = -1;
     int shots = 0;                // the shot number when the course cleared, or when it stopped
     double readyAt = -1;          // the comet was launchable again after the last shot
+    double lastReadyAt = -1;      // the latest moment the comet became launchable
     engine::Vec2 restPosition{};  // of the comet at readyAt (or at the end)
     float distanceToGoal = 0;
 };

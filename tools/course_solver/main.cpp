@@ -100,8 +100,10 @@ int main(int argc, char** argv) {
     std::string scene = argv[1];
     int maxShots = argc > 3 ? std::atoi(argv[3]) : 4;
     std::vector<Shot> shots;
-    // The camera eases out from its start-up close-up first.
-    double nextAt = 3.5;
+    // The first pull waits for the comet to settle where it starts, and for the camera to
+    // ease out from its start-up close-up.
+    double settled = course_solver::Play(scene, {}, 10).lastReadyAt;
+    double nextAt = std::max(3.5, settled + kPause);
     for (int k = 0; k < maxShots; ++k) {
         std::vector<Candidate> candidates;
         for (int a = 0; a < 72; ++a)

@@ -24,7 +24,7 @@ COURSES = {
             "extra_walls": [[[0, 14], [0, 2]]]},
     "1-5": {"par": 4, "box": [-32, -16, 32, 16], "wall": "#c8a6ff", "background": "#e8dcff",
             "planets": [("moon", -24, -8), ("ocean", -9, 3), ("desert", 7, -6), ("crystal", 22, 6)], "comet_on": (0, 90),
-            "goal": (24, 10.2), "extra_walls": [[[-16, 16], [-16, 4]], [[15, -16], [15, -5]]]},
+            "goal": (26, -11), "extra_walls": [[[-16, 16], [-16, 2]], [[15, -16], [15, -1]], [[15, 16], [15, 9]]]},
 }
 
 
@@ -48,7 +48,7 @@ def scene(course_id, c):
         objects.append({"template": f"templates/planets/{kind}.json", "name": f"Planet {i + 1}", "position": [x, y]})
     kind, x, y = c["planets"][c["comet_on"][0]]
     angle = math.radians(c["comet_on"][1])
-    r = PLANET_RADIUS[kind] + COMET_RADIUS + 0.02
+    r = PLANET_RADIUS[kind] + COMET_RADIUS
     objects.append({"template": "templates/comet.json", "name": "Comet",
                     "position": [round(x + r * math.cos(angle), 3), round(y + r * math.sin(angle), 3)]})
     objects.append({"template": "templates/wormhole.json", "name": "Wormhole", "position": list(c["goal"])})
