@@ -140,13 +140,24 @@ void GameObject::Kill() {
     MarkDead();
 }
 
-bool GameObject::SendMessage(std::string_view operation) const {
+void GameObject::ResetLifecycleForReuse() {
+    for (auto& c : components_) {
+        if (c->enabledCalled_) continue;  // only inactive objects are reused
+        c->awakened_ = false;
+        c->started_ = false;
+    }
+    for (Transform* child : transform_.children())
+        child->gameObject().ResetLifecycleForReuse();
+}
+
+bool GameObject::SendMessage(std::string_view operation, const OperationArgument& argument) const {
     bool received = false;
     auto count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (!c.alive()) continue;
-        if (const TypeInfo* type = Registry::Find(c); type && type->Invoke(c, operation)) received = true;
+        if (const TypeInfo* type = Registry::Find(c); type && type->Invoke(c, operation, argument))
+            received = true;
     }
     return received;
 }

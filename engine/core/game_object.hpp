@@ -9,6 +9,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/reflect/operation_argument.hpp"
 
 namespace engine {
 
@@ -98,15 +99,19 @@ public:
         return out;
     }
 
-    // Delivers a message by name to every component of this object that has an operation of
-    // that name in the reflection registry. Returns whether any component received it.
-    bool SendMessage(std::string_view operation) const;
+    // Delivers a message by name (with its argument, if any) to every component of this object
+    // that has an operation of that name in the reflection registry. Returns whether any
+    // component received it.
+    bool SendMessage(std::string_view operation, const OperationArgument& argument = {}) const;
 
     // Lifecycle bookkeeping used by the World.
     bool initialized() const { return initialized_; }
     void Initialize();  // Awake and OnEnable for an active, freshly built object tree.
     bool destroying() const { return destroying_; }
     int RootIndex() const;
+    // The object pool reuses an inactive instance as if newly created: every component of the
+    // subtree wakes, enables and starts again on the next activation.
+    void ResetLifecycleForReuse();
 
 private:
     friend class Transform;

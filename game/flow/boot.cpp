@@ -1,12 +1,18 @@
 #include "game/flow/boot.hpp"
 
+#include <memory>
+
+#include "engine/render/sdl_presentation.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/core/event_manager.hpp"
+#include "game/persistence/settings_boot_loader.hpp"
 
 namespace game {
 
 void ConfigureRuntime(engine::Runtime& runtime) {
     GlobalEvents::TraceTo(&runtime.world());
+    runtime.SetBootStep(SettingsBootLoader::LoadDisplaySettings);
+    runtime.SetPresentation(std::make_unique<engine::SdlPresentation>("cometshot"));
 }
 
 }  // namespace game
