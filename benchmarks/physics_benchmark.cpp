@@ -5,7 +5,7 @@
 // gives both times and their ratio (the goal: at most 1.25). The "asleep" counter shows that
 // both settle alike.
 //
-//   build/benchmarks/physics_benchmark
+//   build/benchmarks/physics_benchmark --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -73,13 +73,14 @@ struct PlainBody {
     float stationaryTime = Rules::InitialStationaryTime;
 };
 
+// The same sums, in the same order, as PhysicsHelper::CalculateGravitationalForce.
 b2Vec2 Pull(b2Vec2 body, const Source& s) {
     b2Vec2 d = s.at - body;
     float d2 = d.LengthSquared();
-    d.Normalize();
-    return (s.mass * Rules::GravitationalConstant /
-            (std::max(d2, Rules::MinimumDistanceSquared) + Rules::DistanceSquaredOffset)) *
-           d;
+    float length = std::sqrt(d2);
+    float magnitude = s.mass * Rules::GravitationalConstant /
+                      (std::max(d2, Rules::MinimumDistanceSquared) + Rules::DistanceSquaredOffset);
+    return {d.x / length * magnitude, d.y / length * magnitude};
 }
 
 bool Touching(b2Body* body, b2Body* source) {
@@ -121,6 +122,15 @@ void ApplyRules(PlainBody& b, const Course& course, const std::vector<b2Body*>& 
     }
 }
 
+// Out of line so that a profile shows what a plain step costs beside World::RunFixedStep.
+[[gnu::noinline]] void StepPlain(b2World& world, std::vector<PlainBody>& bodies, const Course& course,
+                                 const std::vector<b2Body*>& sourceBodies) {
+    for (PlainBody& b : bodies)
+        ApplyRules(b, course, sourceBodies);
+    world.Step(engine::Time::FixedDeltaTime, engine::PhysicsWorld::VelocityIterations,
+               engine::PhysicsWorld::PositionIterations);
+}
+
 void BM_PlainBox2D(benchmark::State& state) {
     Course course(static_cast<int>(state.range(0)));
     int asleep = 0;
@@ -160,19 +170,15 @@ void BM_PlainBox2D(benchmark::State& state) {
             body->CreateFixture(&fixture);
             b2MassData mass;  // mass 1, as authored in the engine's bodies
             body->GetMassData(&mass);
-            mass.I /= mass.mass;
+            mass.I *= 1 / mass.mass;
             mass.mass = 1;
             body->SetMassData(&mass);
             body->SetLinearVelocity(course.velocities[i]);
             bodies.push_back({body});
         }
         state.ResumeTiming();
-        for (int step = 0; step < kSteps; ++step) {
-            for (PlainBody& b : bodies)
-                ApplyRules(b, course, sourceBodies);
-            world.Step(engine::Time::FixedDeltaTime, engine::PhysicsWorld::VelocityIterations,
-                       engine::PhysicsWorld::PositionIterations);
-        }
+        for (int step = 0; step < kSteps; ++step)
+            StepPlain(world, bodies, course, sourceBodies);
         state.PauseTiming();
         asleep = 0;
         for (const PlainBody& b : bodies)

@@ -18,7 +18,6 @@ void Collider2D::OnEnable() {
     physics_ = &world().system<PhysicsWorld>();
     physics_->Add(*this);
     Build();
-    physics_->DeliverContacts();
 }
 
 void Collider2D::OnDisable() {

@@ -12,6 +12,11 @@ namespace game {
 
 ENGINE_COMPONENT(AffectedByGravity);
 
+GravitySource* AffectedByGravity::CurrentGravitySource() const {
+    return currentGravitySource < 0 ? nullptr
+                                    : sources[static_cast<size_t>(currentGravitySource)].source.get();
+}
+
 void AffectedByGravity::Start() {
     for (GravitySource* source : world().FindObjectsOfType<GravitySource>())
         sources.push_back({source, true, {}});
@@ -27,7 +32,7 @@ void AffectedByGravity::FixedUpdate() {
     } else {
         stationaryTime = 0;
     }
-    currentGravitySource.reset();
+    currentGravitySource = -1;
     SetStationary(stationaryTime > Constants::StationaryTimeRequirement);
     ApplyGravitationalForces();
     // The spin is compared signed: any clockwise spin is cut to a third while the body is slow.
@@ -49,13 +54,14 @@ void AffectedByGravity::SetStationary(bool stationary) {
 
 void AffectedByGravity::ApplyGravitationalForces() {
     engine::Vec3 position = transform().position();
-    for (SourceContacts& entry : sources) {
+    for (size_t i = 0; i < sources.size(); ++i) {
+        SourceContacts& entry = sources[i];
         GravitySource* source = entry.source.get();
         if (!entry.pulls || !source) continue;
         engine::Vec3 d = source->transform().position() - position;
         float distanceSquared = glm::dot(d, d);
         if (distanceSquared > source->RangeSquared()) continue;
-        currentGravitySource = source;
+        currentGravitySource = static_cast<int>(i);
         if (!entry.touching.empty()) {
             if (glm::length(body->velocity()) < Constants::SleepVelocity) {
                 body->Sleep();

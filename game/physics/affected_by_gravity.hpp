@@ -49,7 +49,7 @@ public:
 
     bool IsStationary() const { return isStationary; }
     // The source that held the body in the latest physics step; null if none was in range.
-    GravitySource* CurrentGravitySource() const { return currentGravitySource.get(); }
+    GravitySource* CurrentGravitySource() const;
 
     // Finds every gravity source in the scene, once.
     void Start() override;
@@ -80,7 +80,7 @@ private:
     std::vector<SourceContacts> sources;
     float stationaryTime = 0;
     bool isStationary = false;
-    engine::Ref<GravitySource> currentGravitySource;
+    int currentGravitySource = -1;  // index in sources
 };
 
 }  // namespace game

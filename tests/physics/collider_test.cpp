@@ -13,12 +13,12 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/polygon_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "physics/physics_specs.hpp"
+#include "physics/object_descriptions.hpp"
 #include "support/test_world.hpp"
 
 namespace {
 
-using namespace physics_specs;
+using namespace object_descriptions;
 using engine::Vec2;
 
 class ColliderTest : public ::testing::Test {

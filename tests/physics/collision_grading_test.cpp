@@ -10,12 +10,12 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/physics/affected_by_gravity.hpp"
 #include "game/physics/static_object.hpp"
-#include "physics/physics_specs.hpp"
+#include "physics/object_descriptions.hpp"
 #include "support/test_world.hpp"
 
 namespace {
 
-using namespace physics_specs;
+using namespace object_descriptions;
 using game::CollisionStrength;
 using game::PhysicsObject;
 

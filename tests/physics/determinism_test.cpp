@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/physics/rigidbody_2d.hpp"
-#include "physics/physics_specs.hpp"
+#include "physics/object_descriptions.hpp"
 #include "support/test_world.hpp"
 
 namespace {
 
-using namespace physics_specs;
+using namespace object_descriptions;
 
 // Balls launched among two planets inside a walled box, bumping into each other, settling.
 std::vector<engine::Vec3> Trajectories() {

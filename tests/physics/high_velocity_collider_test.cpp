@@ -4,12 +4,12 @@
 
 #include "engine/physics/circle_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "physics/physics_specs.hpp"
+#include "physics/object_descriptions.hpp"
 #include "support/test_world.hpp"
 
 namespace {
 
-using namespace physics_specs;
+using namespace object_descriptions;
 using engine::Vec2;
 
 struct Speed {

@@ -6,12 +6,12 @@
 #include "engine/physics/hinge_joint_2d.hpp"
 #include "engine/physics/slider_joint_2d.hpp"
 #include "engine/physics/tow_joint_2d.hpp"
-#include "physics/physics_specs.hpp"
+#include "physics/object_descriptions.hpp"
 #include "support/test_world.hpp"
 
 namespace {
 
-using namespace physics_specs;
+using namespace object_descriptions;
 using engine::Vec2;
 
 class JointTest : public ::testing::Test {

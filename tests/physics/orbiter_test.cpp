@@ -4,12 +4,12 @@
 
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/physics/orbiter.hpp"
-#include "physics/physics_specs.hpp"
+#include "physics/object_descriptions.hpp"
 #include "support/test_world.hpp"
 
 namespace {
 
-using namespace physics_specs;
+using namespace object_descriptions;
 
 const json kOrbiter = {{"type", "Orbiter"}, {"ObjectToOrbit", {{"ref", "planet"}}}, {"OrbitingVelocity", 2}};
 

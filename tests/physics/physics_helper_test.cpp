@@ -8,12 +8,12 @@
 #include "game/physics/affected_by_gravity.hpp"
 #include "game/physics/gravity_source.hpp"
 #include "game/physics/physics_helper.hpp"
-#include "physics/physics_specs.hpp"
+#include "physics/object_descriptions.hpp"
 #include "support/test_world.hpp"
 
 namespace {
 
-using namespace physics_specs;
+using namespace object_descriptions;
 using engine::Vec2;
 using engine::Vec3;
 using game::PhysicsHelper;

@@ -8,12 +8,12 @@
 #include "engine/core/layers.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "physics/physics_specs.hpp"
+#include "physics/object_descriptions.hpp"
 #include "support/test_world.hpp"
 
 namespace {
 
-using namespace physics_specs;
+using namespace object_descriptions;
 using engine::Vec2;
 
 class RaycastTest : public ::testing::Test {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody_2d.hpp"
-#include "physics/physics_specs.hpp"
+#include "physics/object_descriptions.hpp"
 #include "support/test_world.hpp"
 
 namespace {
 
-using namespace physics_specs;
+using namespace object_descriptions;
 using engine::Vec2;
 
 constexpr float kStep = 0.02f;

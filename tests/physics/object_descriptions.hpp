@@ -6,7 +6,7 @@
 
 #include "engine/math/types.hpp"
 
-namespace physics_specs {
+namespace object_descriptions {
 
 using nlohmann::json;
 
@@ -37,4 +37,4 @@ inline json Object(const std::string& name, engine::Vec2 position, json componen
             {"children", std::move(children)}};
 }
 
-}  // namespace physics_specs
+}  // namespace object_descriptions
