@@ -48,12 +48,13 @@ TEST_P(ScriptedClearTest, TheScriptClearsTheCourseWithinParFourSecondsAfterTheSw
                           std::to_string(lastEvent + 30) + " > " + (dir / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
-    double swallowedAt = -1, clearedAt = -1;
+    double swallowedAt = -1, clearedAt = -1, zoomedIntoGoalAt = -1;
     int clears = 0, shots = 0;
     std::ifstream trace(dir / "trace.jsonl");
     for (std::string line; std::getline(trace, line);) {
         auto j = nlohmann::json::parse(line);
         if (j.value("swallowed", "") == "Comet") swallowedAt = j["time"];
+        if (j.value("cameraMode", "") == "ZoomIntoGoal") zoomedIntoGoalAt = j["time"];
         std::string event = j.value("event", "");
         if (event == "OnTurnStart" && j["args"]["team"] == "Player") shots = j["args"]["turn"];
         if (event == "OnCourseClear") {
@@ -66,6 +67,7 @@ TEST_P(ScriptedClearTest, TheScriptClearsTheCourseWithinParFourSecondsAfterTheSw
     EXPECT_GE(clearedAt - swallowedAt, kClearDelay - 1e-6);
     EXPECT_LE(clearedAt - swallowedAt, kClearDelay + kFrameSlack);
     EXPECT_LE(shots, ParOf(scene));
+    EXPECT_GE(zoomedIntoGoalAt, swallowedAt) << "the camera did not zoom into the goal";
     fs::remove_all(dir);
 }
 
