@@ -25,10 +25,13 @@ public:
 
     template <class T>
     void Subscribe(T* target, Method<T> method) {
-        Replace([&](List& list) { list.push_back(MakeSubscriber(target, method)); });
+        Subscriber s = MakeSubscriber(target, method);
+        if constexpr (std::is_base_of_v<Object, T>) s.life = target->lifetime();
+        Replace([&](List& list) { list.push_back(s); });
     }
 
     // Removes the last occurrence of an equal subscriber; nothing happens if there is none.
+    // The target is not touched, so a dead one may be named.
     template <class T>
     void Unsubscribe(T* target, Method<T> method) {
         Subscriber key = MakeSubscriber(target, method);
@@ -72,9 +75,7 @@ private:
         static_assert(sizeof(Method<T>) <= sizeof(MethodBytes));
         MethodBytes bytes{};
         std::memcpy(bytes.data(), &method, sizeof(method));
-        std::shared_ptr<Lifetime> life;
-        if constexpr (std::is_base_of_v<Object, T>) life = target->lifetime();
-        return {static_cast<void*>(target), typeid(T), bytes, life,
+        return {static_cast<void*>(target), typeid(T), bytes, nullptr,
                 [](void* t, const MethodBytes& m, Args... args) {
                     Method<T> method;
                     std::memcpy(&method, m.data(), sizeof(method));
@@ -86,7 +87,11 @@ private:
     void Replace(F&& edit) {
         std::shared_ptr<const List> current = list_.load();
         for (;;) {
-            auto next = std::make_shared<List>(current ? *current : List());
+            auto next = std::make_shared<List>();
+            // Entries of dead targets are dropped whenever the list is rebuilt.
+            if (current)
+                for (const Subscriber& s : *current)
+                    if (!s.life || s.life->alive) next->push_back(s);
             edit(*next);
             std::shared_ptr<const List> replacement = std::move(next);
             if (list_.compare_exchange_weak(current, replacement)) return;

@@ -140,6 +140,16 @@ void GameObject::Kill() {
     MarkDead();
 }
 
+void GameObject::ResetLifecycleForReuse() {
+    for (auto& c : components_) {
+        if (c->enabledCalled_) continue;  // only inactive objects are reused
+        c->awakened_ = false;
+        c->started_ = false;
+    }
+    for (Transform* child : transform_.children())
+        child->gameObject().ResetLifecycleForReuse();
+}
+
 bool GameObject::SendMessage(std::string_view operation) const {
     bool received = false;
     auto count = components_.size();

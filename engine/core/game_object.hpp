@@ -107,6 +107,9 @@ public:
     void Initialize();  // Awake and OnEnable for an active, freshly built object tree.
     bool destroying() const { return destroying_; }
     int RootIndex() const;
+    // The object pool reuses an inactive instance as if newly created: every component of the
+    // subtree wakes, enables and starts again on the next activation.
+    void ResetLifecycleForReuse();
 
 private:
     friend class Transform;

@@ -96,16 +96,15 @@ TEST_F(EventHubTest, TheLaunchDirectionArrivesAsAVectorInThePlayPlane) {
     EXPECT_EQ(a.lastForce, 12);
 }
 
-TEST_F(EventHubTest, ADestroyedSubscriberIsNeverCalled) {
+TEST_F(EventHubTest, ADestroyedSubscriberIsNeverCalledAndIsDroppedWithTheNextChange) {
     Listener& a = Make("a");
     GlobalEvents::OnAimStart.Subscribe(&a, &Listener::OnAim);
-    auto journalOf = &journal;
     world.DestroyImmediate(a.gameObject());
     world.ReapDestroyed();
     GlobalEvents::BroadcastAimStartEvent();
-    EXPECT_TRUE(journalOf->empty());
-    // The entry stays until unsubscribed; the listener is gone, so remove it by identity.
-    GlobalEvents::OnAimStart.Unsubscribe(&a, &Listener::OnAim);
+    EXPECT_TRUE(journal.empty());
+    GlobalEvents::OnAimStart.Unsubscribe(&a, &Listener::OnAim);  // names the dead target without touching it
+    EXPECT_EQ(GlobalEvents::OnAimStart.subscriberCount(), 0u);
 }
 
 }  // namespace
