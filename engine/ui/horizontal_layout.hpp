@@ -7,25 +7,16 @@
 #include "engine/core/component.hpp"
 #include "engine/reflect/registry.hpp"
 #include "engine/text/text_alignment.hpp"
+#include "engine/ui/ui_geometry.hpp"
 
 namespace engine {
 
 class RectTransform;
 
-struct Padding {
-    float Left = 0, Right = 0, Top = 0, Bottom = 0;
-    static void Reflect(RecordBuilder<Padding>& r) {
-        r.Field("Left", &Padding::Left)
-            .Field("Right", &Padding::Right)
-            .Field("Top", &Padding::Top)
-            .Field("Bottom", &Padding::Bottom);
-    }
-};
-
 class HorizontalLayout : public Component {
 public:
     float spacing = 0;
-    Padding padding;
+    Edges padding;
     // Where the row sits along the element, and where each child sits across it.
     HorizontalAlign alignment = HorizontalAlign::Left;
     VerticalAlign verticalAlignment = VerticalAlign::Middle;

@@ -1,5 +1,7 @@
 #include "engine/ui/image.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/ui/rect_transform.hpp"
@@ -25,6 +27,10 @@ int PixelLength(Vec2 a, Vec2 b) {
 
 void Image::Draw(UiDrawContext& context) {
     Rect area = rect().rect();
+    if (svg && slice.any()) {
+        DrawSliced(context, area);
+        return;
+    }
     if (svg && preserveAspect) area = FitAspect(area, svg->width / svg->height);
     Quad quad = context.ToOutput(WorldQuad(transform(), area));
     SDL_Texture* texture = nullptr;
@@ -35,6 +41,34 @@ void Image::Draw(UiDrawContext& context) {
         if (!texture) return;
     }
     context.DrawQuad(quad, texture, DrawColor(context));
+}
+
+void Image::DrawSliced(UiDrawContext& context, const Rect& area) {
+    // The artwork rasterized so that its borders come out at their size on screen.
+    float pixelsPerSvgUnit = sliceScale * context.pixelsPerUnit();
+    int width = static_cast<int>(std::lround(svg->width * pixelsPerSvgUnit));
+    int height = static_cast<int>(std::lround(svg->height * pixelsPerSvgUnit));
+    if (width <= 0 || height <= 0) return;
+    SDL_Texture* texture = context.render().SvgTexture(*svg, width, height);
+    if (!texture) return;
+
+    // Borders shrink together when the rectangle is smaller than they are.
+    float fitX = std::min(1.0f, area.size.x / ((slice.Left + slice.Right) * sliceScale));
+    float fitY = std::min(1.0f, area.size.y / ((slice.Top + slice.Bottom) * sliceScale));
+    float k = sliceScale * std::min(fitX, fitY);
+    Vec2 lo = area.min, hi = area.max();
+    const std::array<float, 4> xs{lo.x, lo.x + slice.Left * k, hi.x - slice.Right * k, hi.x};
+    const std::array<float, 4> ys{lo.y, lo.y + slice.Bottom * k, hi.y - slice.Top * k, hi.y};
+    const std::array<float, 4> us{0, slice.Left / svg->width, 1 - slice.Right / svg->width, 1};
+    const std::array<float, 4> vs{1, 1 - slice.Bottom / svg->height, slice.Top / svg->height, 0};
+    Color color = DrawColor(context);
+    for (size_t i = 0; i < 3; ++i)
+        for (size_t j = 0; j < 3; ++j) {
+            Rect part{{xs[i], ys[j]}, {xs[i + 1] - xs[i], ys[j + 1] - ys[j]}};
+            if (part.size.x <= 0 || part.size.y <= 0) continue;
+            Quad quad = context.ToOutput(WorldQuad(transform(), part));
+            context.DrawQuad(quad, texture, color, {us[i], vs[j + 1], us[i + 1], vs[j]});
+        }
 }
 
 }  // namespace engine

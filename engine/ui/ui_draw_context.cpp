@@ -8,6 +8,10 @@ namespace {
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
 }
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 }  // namespace
 
 UiDrawContext::UiDrawContext(RenderContext& render, Size screen, float canvasScale, Color canvasTint)
@@ -27,21 +31,49 @@ Quad UiDrawContext::ToOutput(const Quad& screenQuad) const {
     return out;
 }
 
-void UiDrawContext::DrawQuad(const Quad& q, SDL_Texture* texture, const Color& color) const {
+// Quads of rectangles are rectangles turned on the output: drawn as rectangles copied with a
+// rotation, which the software renderer does fast and exactly (its triangle path is slower
+// and fails on quads covering the whole output).
+void UiDrawContext::DrawQuad(const Quad& q, SDL_Texture* texture, const Color& color,
+                             TextureArea area) const {
     SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     if (c.a == 0) return;
-    // Texture coordinates: the texture's top row at the quad's top edge.
-    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i)
-        vertices[i] = {{q[i].x, q[i].y}, c, uv[i]};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    Vec2 across = q[1] - q[0], up = q[3] - q[0];
+    float width = glm::length(across), height = glm::length(up);
+    if (width <= 0 || height <= 0) return;
+    Vec2 center = (q[0] + q[2]) * 0.5f;
+    SDL_FRect target{center.x - width / 2, center.y - height / 2, width, height};
+    double angle = glm::degrees(std::atan2(across.y, across.x));
     SDL_Renderer* sdl = render_.sdl();
-    if (texture)
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else
+    if (!texture && std::abs(angle) < 1e-3) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(sdl, texture, vertices, 4, indices, 6);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl, &target);
+        return;
+    }
+    if (!texture) {
+        SDL_Vertex vertices[4];
+        for (int i = 0; i < 4; ++i)
+            vertices[i] = {{q[i].x, q[i].y}, c, {0, 0}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(sdl, nullptr, vertices, 4, indices, 6);
+        return;
+    }
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    SDL_Rect source{static_cast<int>(std::lround(area.u0 * textureWidth)),
+                    static_cast<int>(std::lround(area.v0 * textureHeight)), 0, 0};
+    source.w = static_cast<int>(std::lround(area.u1 * textureWidth)) - source.x;
+    source.h = static_cast<int>(std::lround(area.v1 * textureHeight)) - source.y;
+    if (source.w <= 0 || source.h <= 0) return;
+    // On the output (y down) an unmirrored quad's up edge turns counter-clockwise from its
+    // bottom edge.
+    auto flip = Cross(across, up) > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(sdl, texture, &source, &target, angle, nullptr, flip);
 }
 
 }  // namespace engine

@@ -12,6 +12,11 @@
 
 namespace engine {
 
+// A part of a texture: u from left to right, v from top to bottom, each 0 to 1.
+struct TextureArea {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 class UiDrawContext {
 public:
     UiDrawContext(RenderContext& render, Size screen, float canvasScale, Color canvasTint);
@@ -23,9 +28,10 @@ public:
     const Color& tint() const { return tint_; }
 
     Quad ToOutput(const Quad& screenQuad) const;
-    // Fills a quad given in output pixels with the texture (or with the colour alone),
+    // Fills a quad given in output pixels with the texture's area (or with the colour alone),
     // modulated by the colour.
-    void DrawQuad(const Quad& outputQuad, SDL_Texture* texture, const Color& color) const;
+    void DrawQuad(const Quad& outputQuad, SDL_Texture* texture, const Color& color,
+                  TextureArea area = {}) const;
 
 private:
     RenderContext& render_;

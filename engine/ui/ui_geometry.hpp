@@ -5,6 +5,7 @@
 
 #include "engine/core/transform.hpp"
 #include "engine/math/types.hpp"
+#include "engine/reflect/field_codec.hpp"
 
 namespace engine {
 
@@ -13,6 +14,18 @@ struct Rect {
     Vec2 size{0, 0};
     Vec2 max() const { return min + size; }
     Vec2 center() const { return min + size * 0.5f; }
+};
+
+// Distances in from each edge of a rectangle (padding, the fixed borders of a sliced image).
+struct Edges {
+    float Left = 0, Right = 0, Top = 0, Bottom = 0;
+    bool any() const { return Left > 0 || Right > 0 || Top > 0 || Bottom > 0; }
+    static void Reflect(RecordBuilder<Edges>& r) {
+        r.Field("Left", &Edges::Left)
+            .Field("Right", &Edges::Right)
+            .Field("Top", &Edges::Top)
+            .Field("Bottom", &Edges::Bottom);
+    }
 };
 
 // Corners in the order bottom left, bottom right, top right, top left.

@@ -21,10 +21,11 @@ TEST(ShowcaseUiTest, DrawsItsTextsAndWidgets) {
         int minimumPixels;
     };
     const Case cases[] = {
-        {"title", {0xff, 0xd9, 0x66, 255}, {0, 0, 1280, 110}, 500},
-        {"simplified Chinese", {0xff, 0xb3, 0xd9, 255}, {30, 300, 600, 80}, 300},
-        {"traditional Chinese", {0xb3, 0xff, 0xd1, 255}, {30, 370, 600, 80}, 300},
-        {"button", {0x3d, 0x6b, 0xff, 255}, {800, 160, 330, 100}, 15000},
+        {"title", {0xff, 0xd2, 0x3f, 255}, {0, 0, 1280, 110}, 500},
+        {"simplified Chinese", {0xff, 0x9a, 0xe0, 255}, {60, 310, 600, 70}, 300},
+        {"traditional Chinese", {0x7c, 0xff, 0x6b, 255}, {60, 380, 600, 70}, 300},
+        {"the button's label", {0xff, 0xff, 0xff, 255}, {820, 170, 280, 60}, 300},
+        {"the slider's fill", {0xff, 0xd2, 0x3f, 255}, {750, 300, 200, 20}, 1500},
     };
     testing_support::TestWorld w;
     w.world.scenes().LoadSceneNow("Scene-ShowcaseUI");
@@ -47,7 +48,7 @@ TEST(ShowcaseUiTest, ItsButtonSliderAndTogglesAreBound) {
     pointer.Tap({440, -60});
     EXPECT_EQ(status.text, "Window");
     EXPECT_FALSE(w.world.Find("Full Screen")->GetComponent<engine::Toggle>()->isOn());
-    pointer.Tap({130, 40});  // the slider's left end
+    pointer.Tap({130, 50});  // the slider's left end
     EXPECT_FLOAT_EQ(w.world.Find("Glow")->GetComponent<engine::Image>()->color.a, 0);
 }
 

@@ -1,0 +1,100 @@
+// Images: stretched, fitted to their aspect, sliced, and tinted by their widget.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "ink.hpp"
+#include "ui_fixture.hpp"
+
+namespace {
+
+using ui_testing::json;
+
+// framed.svg is 40 x 20: a red frame, 10 wide at the sides and 5 at top and bottom, around
+// a white middle.
+struct Probe {
+    int x, y;     // output pixels
+    char colour;  // 'r' red, 'w' white, 'k' the black background
+};
+
+char ColourAt(const testing_support::SoftwareRenderContext& out, int x, int y) {
+    SDL_Color p = out.Pixel(x, y);
+    if (p.r > 200 && p.g > 200 && p.b > 200) return 'w';
+    if (p.r > 200 && p.g < 60 && p.b < 60) return 'r';
+    if (p.r < 40 && p.g < 40 && p.b < 40) return 'k';
+    return '?';
+}
+
+TEST(ImageTest, ArtworkIsStretchedFittedOrSliced) {
+    struct Case {
+        const char* name;
+        json image;         // fields of the Image
+        engine::Vec2 size;  // of its rectangle, in the middle of the output
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        // At (540..740, 310..410).
+        {"stretched",
+         json::object(),
+         {200, 100},
+         {{544, 360, 'r'}, {640, 360, 'w'}, {640, 320, 'r'}, {585, 360, 'r'}, {595, 360, 'w'}}},
+        // At (590..690, 310..410); the artwork at (590..690, 335..385).
+        {"fitted",
+         {{"PreserveAspect", true}},
+         {100, 100},
+         {{640, 320, 'k'}, {640, 340, 'r'}, {640, 360, 'w'}, {600, 360, 'r'}, {640, 395, 'k'}}},
+        // At (540..740, 310..410); the borders keep their size: 20 and 10 pixels at a scale of 2.
+        {"sliced",
+         {{"Slice", {{"Left", 10}, {"Right", 10}, {"Top", 5}, {"Bottom", 5}}}, {"SliceScale", 2}},
+         {200, 100},
+         {{558, 360, 'r'},
+          {562, 360, 'w'},
+          {718, 360, 'w'},
+          {722, 360, 'r'},
+          {640, 318, 'r'},
+          {640, 322, 'w'},
+          {640, 398, 'w'},
+          {640, 404, 'r'}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TestWorld w;
+        json image = c.image;
+        image["type"] = "Image";
+        image["Svg"] = "ui/framed.svg";
+        auto& canvas = w.Build(ui_testing::CanvasOf({ui_testing::Element("image", {0, 0}, c.size, {image})}));
+        testing_support::SoftwareRenderContext out;
+        out.Clear({0, 0, 0, 255});
+        canvas.GetComponent<engine::Canvas>()->Draw(out);
+        for (const Probe& p : c.probes) {
+            SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+            EXPECT_EQ(ColourAt(out, p.x, p.y), p.colour);
+        }
+    }
+}
+
+TEST(ImageTest, AButtonTintsItsGraphicWhilePressedAndWhenNotInteractable) {
+    testing_support::TestWorld w;
+    auto& canvas = w.Build(ui_testing::CanvasOf({ui_testing::Element(
+        "button", {0, 0}, {200, 100},
+        {{{"type", "Image"}, {"Color", "#ffffff"}},
+         {{"type", "Button"}, {"PressedColor", "#808080"}, {"DisabledColor", "#ff0000"}}})}));
+    testing_support::SoftwareRenderContext out;
+    auto colourAtCentre = [&] {
+        canvas.GetComponent<engine::Canvas>()->Draw(out);
+        return out.Pixel(640, 360);
+    };
+    EXPECT_EQ(colourAtCentre().r, 255);
+    ui_testing::Pointer pointer(w.world);
+    pointer.Press({0, 0});
+    EXPECT_EQ(colourAtCentre().r, 128);
+    pointer.Release({0, 0});
+    EXPECT_EQ(colourAtCentre().g, 255);
+    w.world.FindObjectOfType<engine::Button>()->SetInteractable(false);
+    SDL_Color disabled = colourAtCentre();
+    EXPECT_EQ(disabled.r, 255);
+    EXPECT_EQ(disabled.g, 0);
+}
+
+}  // namespace
