@@ -54,6 +54,7 @@ void Canvas::LayOut(Size screen) {
         r.LayOutTree();
         return;
     }
+    if (screen.width <= 0 || screen.height <= 0) return;  // no screen yet
     scale_ = ScaleFor(screen);
     Vec2 pixels(static_cast<float>(screen.width), static_cast<float>(screen.height));
     Vec3 position(r.pivot() * pixels, transform().position().z);

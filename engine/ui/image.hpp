@@ -1,9 +1,12 @@
 #pragma once
 // A graphic filling its rectangle with SVG artwork, or with its colour alone when it has
-// none. PreserveAspect fits the artwork inside the rectangle, centred, at its own aspect.
-// A sliced image keeps the borders of its artwork (Slice, in SVG units, drawn SliceScale
-// canvas units per SVG unit) at their size and stretches only the parts between them, so
-// one panel serves any size.
+// none. Frame-animated art is an ordered list of SVGs of which the frame index picks one
+// (digits); without frames it shows its single SVG. PreserveAspect fits the artwork inside the rectangle,
+// centred, at its own aspect. A sliced image keeps the borders of its artwork (Slice, in SVG units, drawn
+// SliceScale canvas units per SVG unit) at their size and stretches only the parts between them, so one panel
+// serves any size.
+
+#include <vector>
 
 #include "engine/render/svg_asset.hpp"
 #include "engine/ui/graphic.hpp"
@@ -11,25 +14,34 @@
 
 namespace engine {
 
-class Image : public Graphic {
+class Image : public Graphic, public FrameIndexed {
 public:
     Svg svg;
+    std::vector<Svg> frames;
+    int frame = 0;
     bool preserveAspect = false;
     Edges slice;
     float sliceScale = 1;
+
+    // The art shown now: the frame's entry of the frames (clamped), or the single SVG.
+    const Svg& displayed() const;
+    int frameIndex() const override { return frame; }
+    void SetFrameIndex(int index) override { frame = index; }
 
     void Draw(UiDrawContext& context) override;
 
     static void Reflect(TypeBuilder<Image>& t) {
         Graphic::Reflect(t);
         t.Field("Svg", &Image::svg)
+            .Field("Frames", &Image::frames)
+            .Field("Frame", &Image::frame)
             .Field("PreserveAspect", &Image::preserveAspect)
             .Field("Slice", &Image::slice)
             .Field("SliceScale", &Image::sliceScale);
     }
 
 private:
-    void DrawSliced(UiDrawContext& context, const Rect& area);
+    void DrawSliced(UiDrawContext& context, const SvgAsset& art, const Rect& area);
 };
 
 }  // namespace engine

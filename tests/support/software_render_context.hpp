@@ -1,6 +1,7 @@
 #pragma once
 // A RenderContext drawing with SDL's software renderer into a surface, so tests can draw
 // headless and read pixels back. SVGs are rasterized at the asked size, once per size.
+// Declare it before the world that draws with it: texts free their textures when destroyed.
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -15,18 +15,19 @@ using ui_testing::json;
 // a white middle.
 struct Probe {
     int x, y;     // output pixels
-    char colour;  // 'r' red, 'w' white, 'k' the black background
+    char colour;  // 'r' red, 'w' white, 'g' green, 'k' the black background
 };
 
 char ColourAt(const testing_support::SoftwareRenderContext& out, int x, int y) {
     SDL_Color p = out.Pixel(x, y);
     if (p.r > 200 && p.g > 200 && p.b > 200) return 'w';
     if (p.r > 200 && p.g < 60 && p.b < 60) return 'r';
+    if (p.r < 60 && p.g > 200 && p.b < 60) return 'g';
     if (p.r < 40 && p.g < 40 && p.b < 40) return 'k';
     return '?';
 }
 
-TEST(ImageTest, ArtworkIsStretchedFittedOrSliced) {
+TEST(ImageTest, ArtworkIsStretchedFittedSlicedOrPickedFromFrames) {
     struct Case {
         const char* name;
         json image;         // fields of the Image
@@ -56,15 +57,20 @@ TEST(ImageTest, ArtworkIsStretchedFittedOrSliced) {
           {640, 322, 'w'},
           {640, 398, 'w'},
           {640, 404, 'r'}}},
+        // green.svg is all green; a frame index past the end shows the last frame.
+        {"frames",
+         {{"Frames", {"ui/framed.svg", "ui/green.svg"}}, {"Frame", 5}},
+         {200, 100},
+         {{544, 360, 'g'}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        testing_support::SoftwareRenderContext out;
         testing_support::TestWorld w;
         json image = c.image;
         image["type"] = "Image";
         image["Svg"] = "ui/framed.svg";
         auto& canvas = w.Build(ui_testing::CanvasOf({ui_testing::Element("image", {0, 0}, c.size, {image})}));
-        testing_support::SoftwareRenderContext out;
         out.Clear({0, 0, 0, 255});
         canvas.GetComponent<engine::Canvas>()->Draw(out);
         for (const Probe& p : c.probes) {
@@ -75,12 +81,12 @@ TEST(ImageTest, ArtworkIsStretchedFittedOrSliced) {
 }
 
 TEST(ImageTest, AButtonTintsItsGraphicWhilePressedAndWhenNotInteractable) {
+    testing_support::SoftwareRenderContext out;
     testing_support::TestWorld w;
     auto& canvas = w.Build(ui_testing::CanvasOf({ui_testing::Element(
         "button", {0, 0}, {200, 100},
         {{{"type", "Image"}, {"Color", "#ffffff"}},
          {{"type", "Button"}, {"PressedColor", "#808080"}, {"DisabledColor", "#ff0000"}}})}));
-    testing_support::SoftwareRenderContext out;
     auto colourAtCentre = [&] {
         canvas.GetComponent<engine::Canvas>()->Draw(out);
         return out.Pixel(640, 360);

@@ -27,9 +27,9 @@ TEST(ShowcaseUiTest, DrawsItsTextsAndWidgets) {
         {"the button's label", {0xff, 0xff, 0xff, 255}, {820, 170, 280, 60}, 300},
         {"the slider's fill", {0xff, 0xd2, 0x3f, 255}, {750, 300, 200, 20}, 1500},
     };
+    testing_support::SoftwareRenderContext out;
     testing_support::TestWorld w;
     w.world.scenes().LoadSceneNow("Scene-ShowcaseUI");
-    testing_support::SoftwareRenderContext out;
     w.world.FindObjectOfType<engine::Canvas>()->Draw(out);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

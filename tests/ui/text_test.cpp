@@ -115,6 +115,7 @@ TEST(TextTest, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::EnumName(c.alignment) + " " + engine::EnumName(c.verticalAlignment) + " " +
                      c.text);
+        testing_support::SoftwareRenderContext out;
         testing_support::TestWorld w;
         auto& canvas = w.Build(ui_testing::CanvasOf(
             {ui_testing::Element("label", {0, 0}, {600, 200},
@@ -125,7 +126,6 @@ TEST(TextTest, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
                                    {"Color", "#ff2020"},
                                    {"Alignment", engine::EnumName(c.alignment)},
                                    {"VerticalAlignment", engine::EnumName(c.verticalAlignment)}}})}));
-        testing_support::SoftwareRenderContext out;
         out.Clear({0, 0, 0, 255});
         canvas.GetComponent<engine::Canvas>()->Draw(out);
         Ink ink = FindInk(out, {255, 32, 32, 255});
@@ -144,6 +144,7 @@ TEST(TextTest, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
 }
 
 TEST(TextTest, ANewColourOrStringShowsAtTheNextDraw) {
+    testing_support::SoftwareRenderContext out;
     testing_support::TestWorld w;
     auto& canvas = w.Build(ui_testing::CanvasOf({ui_testing::Element("label", {0, 0}, {600, 200},
                                                                      {{{"type", "Text"},
@@ -152,7 +153,6 @@ TEST(TextTest, ANewColourOrStringShowsAtTheNextDraw) {
                                                                        {"FontSize", 60},
                                                                        {"Color", "#ff2020"}}})}));
     auto* text = w.world.FindObjectOfType<engine::Text>();
-    testing_support::SoftwareRenderContext out;
     auto draw = [&] {
         out.Clear({0, 0, 0, 255});
         canvas.GetComponent<engine::Canvas>()->Draw(out);
