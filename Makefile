@@ -1,11 +1,16 @@
 # The two commands of a fresh machine:
 #   make play   installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs every test (also with sanitizers)
+# and `make fuzz` runs the loaders' fuzz targets (FUZZ_SECONDS=600 make fuzz runs longer).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= fuzz-build
+# How long `make fuzz` runs each fuzz target, in seconds.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = save_file settings_file language_file
 
-.PHONY: play test setup build test-release test-sanitize bench clean
+.PHONY: play test setup build test-release test-sanitize bench fuzz clean
 
 setup:
 	bash scripts/setup.sh
@@ -30,5 +35,17 @@ test: test-release test-sanitize
 bench: build
 	@for b in $(BUILD)/benchmarks/*_benchmark; do echo "== $$b"; $$b; done
 
+# Builds the loaders' fuzz targets with clang and runs each for FUZZ_SECONDS; new inputs
+# gather in $(FUZZ_BUILD)/corpus, crashing ones are written to $(FUZZ_BUILD)/.
+fuzz: setup
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+		echo "== $$t for $(FUZZ_SECONDS) s"; \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+		./$(FUZZ_BUILD)/$${t}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

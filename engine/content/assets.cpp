@@ -36,7 +36,7 @@ nlohmann::json Assets::ReadJson(const std::string& path) const {
     std::string text = ReadText(path);
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers too large for JSON
         throw ContentError(path, "", std::string("not well-formed JSON: ") + e.what());
     }
 }

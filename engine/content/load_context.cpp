@@ -5,8 +5,8 @@
 
 namespace engine {
 
-Assets& LoadContext::assets() const {
-    return world_.assets();
+LoadContext::LoadContext(World& world, std::string file) : LoadContext(world.assets(), std::move(file)) {
+    world_ = &world;
 }
 
 std::string LoadContext::pointer() const {

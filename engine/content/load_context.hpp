@@ -1,7 +1,8 @@
 #pragma once
 // What field readers need while a content file is read: the file's name and the JSON pointer
 // of the value being read (for error messages), the objects of the file by id (for
-// references), and the asset cache.
+// references), and the asset cache. Asset loaders that read JSON (curves, animation clips)
+// make one from the asset cache alone: their files hold no objects.
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,10 +19,12 @@ class World;
 
 class LoadContext {
 public:
-    LoadContext(World& world, std::string file) : world_(world), file_(std::move(file)) {}
+    LoadContext(World& world, std::string file);
+    LoadContext(Assets& assets, std::string file) : assets_(assets), file_(std::move(file)) {}
 
-    World& world() const { return world_; }
-    Assets& assets() const;
+    Assets& assets() const { return assets_; }
+    // The world a scene or template file is built in; not for the contexts of asset files.
+    World& world() const { return *world_; }
     const std::string& file() const { return file_; }
 
     // The JSON pointer of the value being read.
@@ -43,7 +46,8 @@ public:
     GameObject* ResolveObject(const nlohmann::json& value);
 
 private:
-    World& world_;
+    Assets& assets_;
+    World* world_ = nullptr;
     std::string file_;
     std::vector<std::string> path_;
     std::unordered_map<std::string, GameObject*> ids_;

@@ -150,13 +150,14 @@ void GameObject::ResetLifecycleForReuse() {
         child->gameObject().ResetLifecycleForReuse();
 }
 
-bool GameObject::SendMessage(std::string_view operation) const {
+bool GameObject::SendMessage(std::string_view operation, const OperationArgument& argument) const {
     bool received = false;
     auto count = components_.size();
     for (size_t i = 0; i < count && i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (!c.alive()) continue;
-        if (const TypeInfo* type = Registry::Find(c); type && type->Invoke(c, operation)) received = true;
+        if (const TypeInfo* type = Registry::Find(c); type && type->Invoke(c, operation, argument))
+            received = true;
     }
     return received;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/reflect/operation_argument.hpp"
 
 namespace engine {
 
@@ -98,9 +99,10 @@ public:
         return out;
     }
 
-    // Delivers a message by name to every component of this object that has an operation of
-    // that name in the reflection registry. Returns whether any component received it.
-    bool SendMessage(std::string_view operation) const;
+    // Delivers a message by name (with its argument, if any) to every component of this object
+    // that has an operation of that name in the reflection registry. Returns whether any
+    // component received it.
+    bool SendMessage(std::string_view operation, const OperationArgument& argument = {}) const;
 
     // Lifecycle bookkeeping used by the World.
     bool initialized() const { return initialized_; }

@@ -33,7 +33,7 @@ InputScript InputScript::Load(const std::string& path) {
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers too large for JSON
         throw ContentError(path, "", std::string("not well-formed JSON: ") + e.what());
     }
     if (!j.is_array()) throw ContentError(path, "", "an input script is an array of events");

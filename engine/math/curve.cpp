@@ -31,6 +31,16 @@ Curve Curve::Smooth(std::vector<Keyframe> keys) {
     return Curve(std::move(keys));
 }
 
+Curve Curve::Polyline(std::vector<Keyframe> keys) {
+    // A Hermite segment whose tangents both equal its chord's slope is the straight chord.
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        float dt = keys[i + 1].time - keys[i].time;
+        float slope = dt > 0 ? (keys[i + 1].value - keys[i].value) / dt : 0;
+        keys[i].outTangent = keys[i + 1].inTangent = slope;
+    }
+    return Curve(std::move(keys));
+}
+
 float Curve::Evaluate(float t) const {
     if (keys_.empty()) return 0;
     if (t <= keys_.front().time) return keys_.front().value;
@@ -77,7 +87,7 @@ Curve Curve::FromJson(const nlohmann::json& j, LoadContext& ctx) {
     if (s == "easeInOut") return EaseInOut();
     if (s == "one") return Constant(1);
     nlohmann::json file = ctx.assets().ReadJson(s);
-    LoadContext fileCtx(ctx.world(), s);
+    LoadContext fileCtx(ctx.assets(), s);
     if (!file.is_array()) fileCtx.Fail("a curve file holds a list of keys");
     return FromKeyArray(file, fileCtx);
 }

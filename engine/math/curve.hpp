@@ -33,6 +33,8 @@ public:
     static Curve Constant(float value);
     // Keys with tangents computed as the average slope of the neighbouring segments.
     static Curve Smooth(std::vector<Keyframe> keys);
+    // Keys joined by straight segments.
+    static Curve Polyline(std::vector<Keyframe> keys);
 
     float Evaluate(float t) const;
     const std::vector<Keyframe>& keys() const { return keys_; }

@@ -26,12 +26,11 @@
 
 #include "engine/core/component.hpp"
 #include "engine/reflect/field_codec.hpp"
+#include "engine/reflect/operation_argument.hpp"
 
 namespace engine {
 
 class LoadContext;
-
-using OperationArgument = std::variant<std::monostate, bool, int, float, std::string>;
 
 struct FieldInfo {
     std::string name;

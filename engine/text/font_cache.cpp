@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 class FontCache {
 public:
-    FontCache() { ready_ = TTF_WasInit() > 0 || TTF_Init() == 0; }
+    // TTF_Init and TTF_Quit count: others may start and stop the library around this cache.
+    FontCache() { ready_ = TTF_Init() == 0; }
     ~FontCache() {
         for (auto& [key, font] : fonts_)
             if (font) TTF_CloseFont(font);

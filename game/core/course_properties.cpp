@@ -5,6 +5,7 @@
 #include "engine/log/log.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/core/global_constants.hpp"
+#include "game/persistence/save_state.hpp"
 
 namespace game {
 
@@ -44,6 +45,12 @@ void CourseProperties::Awake() {
     size_t hyphen = courseId.find('-');
     chapterNumber = std::stoi(courseId.substr(0, hyphen));
     courseNumber = std::stoi(courseId.substr(hyphen + 1));
+}
+
+void CourseProperties::Start() {
+    if (courseId.empty() || !SaveState::Current || SaveState::Current->LastPlayedCourseId == courseId) return;
+    SaveState::Current->LastPlayedCourseId = courseId;
+    SaveState::Current->Save();
 }
 
 }  // namespace game

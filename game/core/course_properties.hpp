@@ -34,6 +34,8 @@ public:
     static bool IsCourseScene(const std::string& sceneName);
 
     void Awake() override;
+    // Records the course as the last one played, saving when that changes.
+    void Start() override;
 
     static void Reflect(engine::TypeBuilder<CourseProperties>& t);
 

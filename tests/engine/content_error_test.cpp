@@ -93,12 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ContentErrorTest, AMalformedFileNamesItself) {
     TestWorld t;
-    try {
-        t.world.assets().ReadJson("scenes/broken.json");
-        FAIL();
-    } catch (const engine::ContentError& e) {
-        EXPECT_EQ(e.file(), "scenes/broken.json");
-        EXPECT_NE(e.problem().find("not well-formed JSON"), std::string::npos);
+    for (const char* file : {"scenes/broken.json", "scenes/huge_number.json"}) {
+        try {
+            t.world.assets().ReadJson(file);
+            ADD_FAILURE() << file;
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_NE(e.problem().find("not well-formed JSON"), std::string::npos);
+        }
     }
 }
 
