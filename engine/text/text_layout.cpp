@@ -32,7 +32,7 @@ std::vector<TextRun> Runs(const Paragraph& p, size_t begin, size_t end) {
         while (j < end && p.fonts[j] == p.fonts[i])
             ++j;
         TextRun run{p.fonts[i], EncodeUtf8(std::u32string_view(p.chars).substr(i, j - i)), 0};
-        if (run.font) TTF_SizeUTF8(run.font, run.utf8.c_str(), &run.width, nullptr);
+        TTF_SizeUTF8(run.font, run.utf8.c_str(), &run.width, nullptr);
         runs.push_back(std::move(run));
         i = j;
     }

@@ -1,6 +1,5 @@
 #pragma once
-// Laid-out text drawn white on a transparent surface (the alpha is the glyph coverage), so
-// that one raster serves every colour through the renderer's colour modulation.
+// Laid-out text drawn in a colour on a transparent surface (the alpha is the glyph coverage).
 
 #include <SDL.h>
 
@@ -18,6 +17,6 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The block's lines on the baseline grid, each aligned within the widest line. Null for a
 // block without visible width.
-SurfacePtr RasterizeText(const TextBlock& block, HorizontalAlign align);
+SurfacePtr RasterizeText(const TextBlock& block, HorizontalAlign align, SDL_Color color);
 
 }  // namespace engine

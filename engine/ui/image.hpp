@@ -1,15 +1,19 @@
 #pragma once
 // A graphic filling its rectangle with SVG artwork, or with its colour alone when it has
 // none. Frame-animated art is an ordered list of SVGs of which the frame index picks one
-// (digits); without frames it shows its single SVG. PreserveAspect fits the artwork inside the rectangle,
-// centred, at its own aspect. A sliced image keeps the borders of its artwork (Slice, in SVG units, drawn
-// SliceScale canvas units per SVG unit) at their size and stretches only the parts between them, so one panel
-// serves any size.
+// (digits); without frames it shows its single SVG. PreserveAspect fits the artwork inside
+// the rectangle, centred, at its own aspect. A sliced image keeps the borders of its artwork
+// (Slice, in SVG units, drawn SliceScale canvas units per SVG unit) at their size and
+// stretches only the parts between them, so one panel serves any size. Art that does not
+// come out of the rasterizer as it is drawn (stretched, sliced or tinted) is composed at its
+// size and tint once and drawn as it is until they change.
 
 #include <vector>
 
+#include "engine/render/render_context.hpp"
 #include "engine/render/svg_asset.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/owned_texture.hpp"
 #include "engine/ui/ui_geometry.hpp"
 
 namespace engine {
@@ -41,7 +45,22 @@ public:
     }
 
 private:
-    void DrawSliced(UiDrawContext& context, const SvgAsset& art, const Rect& area);
+    // The art as a texture of exactly the pixel size in the tint; pixelsPerUnit sizes the sliced
+    // borders.
+    SDL_Texture* TextureAt(RenderContext& render, const SvgAsset& art, int width, int height,
+                           float pixelsPerUnit, SDL_Color tint);
+
+    // What the composed texture was made from.
+    struct Composition {
+        const SvgAsset* art = nullptr;
+        int width = 0, height = 0;
+        Edges slice;
+        float borderScale = 0;  // output pixels per SVG unit of the borders
+        Uint32 argb = 0;
+        bool operator==(const Composition&) const = default;
+    };
+    Composition composition_;
+    OwnedTexture composed_;
 };
 
 }  // namespace engine

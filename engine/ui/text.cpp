@@ -11,37 +11,32 @@
 namespace engine {
 ENGINE_COMPONENT(Text);
 
-Text::~Text() {
-    ReleaseTexture(owner_);
-}
-
-void Text::ReleaseTexture(SDL_Renderer* renderer) {
-    // A texture of a renderer that has been replaced went with it.
-    if (texture_ && renderer == owner_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-}
-
 void Text::Rasterize(RasterKey key, SDL_Renderer* renderer) {
-    ReleaseTexture(renderer);
     key_ = std::move(key);
-    owner_ = renderer;
     textureSize_ = {0, 0};
-    SurfacePtr raster =
-        RasterizeText(LayOutText(*fontAsset, key_.pixelSize, key_.text, key_.wrapWidth), key_.alignment);
-    if (!raster) return;
-    texture_ = SDL_CreateTextureFromSurface(renderer, raster.get());
-    if (texture_) textureSize_ = {static_cast<float>(raster->w), static_cast<float>(raster->h)};
+    SDL_Color color{static_cast<Uint8>(key_.rgb >> 16), static_cast<Uint8>(key_.rgb >> 8),
+                    static_cast<Uint8>(key_.rgb), 255};
+    SurfacePtr raster = RasterizeText(LayOutText(*fontAsset, key_.pixelSize, key_.text, key_.wrapWidth),
+                                      key_.alignment, color);
+    texture_.Reset(renderer, raster ? SDL_CreateTextureFromSurface(renderer, raster.get()) : nullptr);
+    if (texture_.get()) textureSize_ = {static_cast<float>(raster->w), static_cast<float>(raster->h)};
 }
 
 void Text::Draw(UiDrawContext& context) {
     if (!fontAsset || text.empty()) return;
     Rect area = rect().rect();
     float pixelsPerUnit = context.pixelsPerUnit();
-    RasterKey key{text, fontAsset.get(), std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit))),
-                  wrap ? static_cast<int>(std::lround(area.size.x * pixelsPerUnit)) : 0, alignment};
+    Color color = DrawColor(context);
+    if (color.a <= 0) return;
+    RasterKey key{text,
+                  fontAsset.get(),
+                  std::max(1, static_cast<int>(std::lround(fontSize * pixelsPerUnit))),
+                  wrap ? static_cast<int>(std::lround(area.size.x * pixelsPerUnit)) : 0,
+                  alignment,
+                  PackedRgb(ToSdlColor(color))};
     SDL_Renderer* renderer = context.render().sdl();
-    if (!(key == key_) || renderer != owner_) Rasterize(std::move(key), renderer);
-    if (!texture_) return;
+    if (key != key_ || renderer != texture_.renderer()) Rasterize(std::move(key), renderer);
+    if (!texture_.get()) return;
 
     Vec2 block = textureSize_ / pixelsPerUnit;
     Vec2 place(AlignFactor(alignment), AlignFactor(verticalAlignment));
@@ -50,7 +45,8 @@ void Text::Draw(UiDrawContext& context) {
     Vec2 snap = glm::round(quad[3]) - quad[3];
     for (Vec2& corner : quad)
         corner += snap;
-    context.DrawQuad(quad, texture_, DrawColor(context));
+    // The colour is in the raster: only its alpha is left to apply.
+    context.DrawQuad(quad, texture_.get(), {1, 1, 1, color.a});
 }
 
 }  // namespace engine

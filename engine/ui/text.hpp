@@ -1,8 +1,8 @@
 #pragma once
 // A graphic showing a string in a font at a size (in canvas units), aligned within its
-// rectangle and, with Wrap, broken into lines that fit its width. The text is rasterized at
-// the screen's pixel size once, and again only when the string, the font, the size, the
-// width or the alignment change; the colour is applied when drawing.
+// rectangle and, with Wrap, broken into lines that fit its width. The text is rasterized in
+// its colour at the screen's pixel size once, and again only when the string, the font, the
+// size, the width, the alignment or the colour (but for its alpha) change.
 
 #include <SDL.h>
 
@@ -11,6 +11,7 @@
 #include "engine/text/font.hpp"
 #include "engine/text/text_alignment.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/owned_texture.hpp"
 
 namespace engine {
 
@@ -22,9 +23,6 @@ public:
     HorizontalAlign alignment = HorizontalAlign::Center;
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
     bool wrap = true;
-
-    Text() = default;
-    ~Text() override;
 
     void SetText(const std::string& value) { text = value; }
     const Font& font() const override { return fontAsset; }
@@ -51,14 +49,13 @@ private:
         int pixelSize = 0;
         int wrapWidth = 0;
         HorizontalAlign alignment = HorizontalAlign::Center;
+        Uint32 rgb = 0;
         bool operator==(const RasterKey&) const = default;
     };
     void Rasterize(RasterKey key, SDL_Renderer* renderer);
-    void ReleaseTexture(SDL_Renderer* renderer);
 
     RasterKey key_;
-    SDL_Renderer* owner_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    OwnedTexture texture_;
     Vec2 textureSize_{0, 0};
 };
 

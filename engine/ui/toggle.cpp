@@ -40,8 +40,14 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 }
 
 void ToggleGroup::TurnOthersOff(const Toggle& on, bool notify) {
-    for (const Ref<Toggle>& ref : std::vector(toggles_))
-        if (Toggle* t = ref.get(); t && t != &on) notify ? t->SetIsOn(false) : t->SetIsOnWithoutNotify(false);
+    for (const Ref<Toggle>& ref : std::vector(toggles_)) {
+        Toggle* t = ref.get();
+        if (!t || t == &on) continue;
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
+    }
 }
 
 void ToggleGroup::Remove(const Toggle& toggle) {

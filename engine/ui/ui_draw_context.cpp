@@ -8,6 +8,15 @@ namespace {
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
 }
+}  // namespace
+
+SDL_Color ToSdlColor(const Color& color) {
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
+
+namespace {
+// Degrees below which a quad counts as upright.
+constexpr double kUpright = 0.01;
 
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -36,16 +45,18 @@ Quad UiDrawContext::ToOutput(const Quad& screenQuad) const {
 // and fails on quads covering the whole output).
 void UiDrawContext::DrawQuad(const Quad& q, SDL_Texture* texture, const Color& color,
                              TextureArea area) const {
-    SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    SDL_Color c = ToSdlColor(color);
     if (c.a == 0) return;
     Vec2 across = q[1] - q[0], up = q[3] - q[0];
     float width = glm::length(across), height = glm::length(up);
     if (width <= 0 || height <= 0) return;
     Vec2 center = (q[0] + q[2]) * 0.5f;
     SDL_FRect target{center.x - width / 2, center.y - height / 2, width, height};
+    // Rounding noise must not turn an upright quad: turned copies take a far slower path.
     double angle = glm::degrees(std::atan2(across.y, across.x));
+    if (std::abs(angle) < kUpright) angle = 0;
     SDL_Renderer* sdl = render_.sdl();
-    if (!texture && std::abs(angle) < 1e-3) {
+    if (!texture && angle == 0) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(sdl, &target);
@@ -70,10 +81,13 @@ void UiDrawContext::DrawQuad(const Quad& q, SDL_Texture* texture, const Color& c
     // On the output (y down) an unmirrored quad's up edge turns counter-clockwise from its
     // bottom edge.
     auto flip = Cross(across, up) > 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    // Whole pixels: a size off by a fraction would make the software renderer scale the copy.
+    SDL_Rect pixels{static_cast<int>(std::lround(target.x)), static_cast<int>(std::lround(target.y)),
+                    static_cast<int>(std::lround(target.w)), static_cast<int>(std::lround(target.h))};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(sdl, texture, &source, &target, angle, nullptr, flip);
+    SDL_RenderCopyEx(sdl, texture, &source, &pixels, angle, nullptr, flip);
 }
 
 }  // namespace engine

@@ -41,6 +41,17 @@ private:
     Color tint_;
 };
 
+// 8-bit channels of a colour.
+SDL_Color ToSdlColor(const Color& color);
+// The colour's red, green and blue as 0xRRGGBB.
+inline Uint32 PackedRgb(SDL_Color c) {
+    return (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+}
+// The whole colour as 0xAARRGGBB.
+inline Uint32 PackedArgb(SDL_Color c) {
+    return (Uint32{c.a} << 24) | PackedRgb(c);
+}
+
 // Component-wise product: a colour tinted by another.
 inline Color Modulate(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};

@@ -20,6 +20,7 @@ struct Rect {
 struct Edges {
     float Left = 0, Right = 0, Top = 0, Bottom = 0;
     bool any() const { return Left > 0 || Right > 0 || Top > 0 || Bottom > 0; }
+    bool operator==(const Edges&) const = default;
     static void Reflect(RecordBuilder<Edges>& r) {
         r.Field("Left", &Edges::Left)
             .Field("Right", &Edges::Right)

@@ -80,6 +80,34 @@ TEST(ImageTest, ArtworkIsStretchedFittedSlicedOrPickedFromFrames) {
     }
 }
 
+TEST(ImageTest, TintAndAlphaApplyOnce) {
+    struct Case {
+        const char* art;  // null for a plain colour
+        const char* color;
+        SDL_Color expected;  // over black
+    };
+    const Case cases[] = {
+        {nullptr, "#ffffff80", {128, 128, 128, 255}},
+        {"ui/green.svg", "#ffffff80", {0, 128, 0, 255}},
+        {"ui/green.svg", "#80808080", {0, 64, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.art ? c.art : "plain") + " " + c.color);
+        testing_support::SoftwareRenderContext out;
+        testing_support::TestWorld w;
+        json image{{"type", "Image"}, {"Color", c.color}};
+        if (c.art) image["Svg"] = c.art;
+        auto& canvas =
+            w.Build(ui_testing::CanvasOf({ui_testing::Element("image", {0, 0}, {200, 100}, {image})}));
+        out.Clear({0, 0, 0, 255});
+        canvas.GetComponent<engine::Canvas>()->Draw(out);
+        SDL_Color p = out.Pixel(640, 360);
+        EXPECT_NEAR(p.r, c.expected.r, 2);
+        EXPECT_NEAR(p.g, c.expected.g, 2);
+        EXPECT_NEAR(p.b, c.expected.b, 2);
+    }
+}
+
 TEST(ImageTest, AButtonTintsItsGraphicWhilePressedAndWhenNotInteractable) {
     testing_support::SoftwareRenderContext out;
     testing_support::TestWorld w;
