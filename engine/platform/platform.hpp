@@ -19,7 +19,10 @@ class Display {
 public:
     virtual ~Display() = default;
     virtual Size nativeSize() const { return native_; }
+    // The output's size in pixels (on a high-density screen more than the window's points).
     virtual Size size() const { return size_; }
+    // Output pixels per window point: pointer events come in points.
+    virtual float pixelsPerPoint() const { return 1; }
     virtual bool fullscreen() const { return fullscreen_; }
     virtual void SetResolution(int width, int height, bool fullscreen) {
         size_ = {width, height};

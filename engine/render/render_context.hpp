@@ -1,16 +1,19 @@
 #pragma once
 // What renderers draw with: the SDL renderer (the software one when headless), the output
-// size, the camera being drawn, and rasterized SVG textures from the backend's cache.
+// size, the camera being drawn and the mapping from world positions to output pixels, and
+// textures: rasterized SVGs from the backend's cache, raster images, the built-in soft dot.
 
 #include <SDL.h>
 
 #include "engine/math/types.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/pixel_mapping.hpp"
 #include "engine/render/svg_asset.hpp"
 
 namespace engine {
 
 class Camera;
+struct ImageAsset;
 
 class RenderContext {
 public:
@@ -18,11 +21,19 @@ public:
     virtual SDL_Renderer* sdl() = 0;
     // The size of the output in pixels.
     virtual Size outputSize() const = 0;
+    // The pixels being drawn to (the camera's rectangle, or the whole output), SDL's frame.
+    virtual SDL_Rect drawArea() const = 0;
     // The camera being drawn; null while screen-space renderers draw.
     virtual const Camera* camera() const = 0;
+    // World positions to output pixels for the renderer being drawn: the camera's view, or
+    // the space of the screen-space renderer it is nested in.
+    virtual const PixelMapping& mapping() const = 0;
     // The artwork rasterized at about this pixel size (cached in size steps so zooming stays
     // crisp without rasterizing every frame); null when it cannot be rasterized.
     virtual SDL_Texture* SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) = 0;
+    virtual SDL_Texture* ImageTexture(const ImageAsset& image) = 0;
+    // A white disc fading softly to transparent at its rim, this many pixels across.
+    virtual SDL_Texture* SoftDotTexture(int diameter) = 0;
 };
 
 }  // namespace engine

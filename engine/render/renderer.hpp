@@ -1,14 +1,16 @@
 #pragma once
 // Base of everything drawn: a colour tint, a sorting layer and an order within it. World
 // renderers are drawn per camera in sorting-layer order, then by order, then in creation
-// order; screen-space renderers (canvases) are drawn over every camera, by order.
+// order; screen-space renderers (canvases) are drawn over every camera, sorted the same way.
 
 #include <string>
 
 #include "engine/core/colorable.hpp"
 #include "engine/core/component.hpp"
 #include "engine/math/types.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/reflect/registry.hpp"
+#include "engine/render/pixel_mapping.hpp"
 
 namespace engine {
 
@@ -26,6 +28,12 @@ public:
     // Draws this renderer with the context's current camera (or in screen space).
     virtual void Draw(RenderContext& /*context*/) {}
     virtual bool screenSpace() const { return false; }
+    // For a screen-space renderer: how the world renderers nested under it (drawn in the
+    // screen-space pass, in sorting order with it) map their world positions to pixels. By
+    // default world units are output pixels from the bottom left.
+    virtual PixelMapping nestedMapping(Size output) const {
+        return PixelMapping::ScreenPixels(static_cast<float>(output.height));
+    }
 
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {

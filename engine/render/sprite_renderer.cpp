@@ -1,5 +1,64 @@
 #include "engine/render/sprite_renderer.hpp"
 
+#include <cmath>
+
+#include "engine/render/quad_drawing.hpp"
+#include "engine/render/render_context.hpp"
+#include "engine/render/svg_renderer.hpp"
+
 namespace engine {
+
 ENGINE_COMPONENT(SpriteRenderer);
+
+SDL_Texture* SpriteRenderer::Texture(RenderContext& context, float pixelWidth, float pixelHeight) const {
+    if (Art->image) return context.ImageTexture(*Art->image);
+    int width = static_cast<int>(std::lround(pixelWidth)),
+        height = static_cast<int>(std::lround(pixelHeight));
+    if (width < 1 || height < 1) return nullptr;
+    return context.SvgTexture(*Art->svg, width, height);
+}
+
+void SpriteRenderer::Draw(RenderContext& context) {
+    if (!Art) return;
+    Vec2 size = SizeKeepingAspect(Size, Art->width, Art->height);
+    PixelQuad quad = PlaceQuad(transform(), size, Pivot, context.mapping());
+    if (!quad.Overlaps(context.drawArea())) return;
+    if (!Tiled && TextureOffset == Vec2(0)) {
+        if (SDL_Texture* texture = Texture(context, quad.width(), quad.height()))
+            DrawTexture(context.sdl(), texture, quad, color);
+        return;
+    }
+    Vec2 tile = Tiled ? TileSize : size;
+    if (tile.x <= 0 || tile.y <= 0) return;
+    // Upright tiles: the rectangle's extent on screen, tiles scaled with it.
+    float width = quad.width(), height = quad.height();
+    float tileWidth = width * tile.x / size.x, tileHeight = height * tile.y / size.y;
+    SDL_Texture* texture = Texture(context, tileWidth, tileHeight);
+    if (!texture) return;
+    float left = quad.centre.x - width / 2, bottom = quad.centre.y + height / 2;
+    SDL_Rect area = context.drawArea();
+    SDL_Rect rect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom - height)),
+                  static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&area, &rect, &clip)) return;
+    SDL_RenderSetClipRect(context.sdl(), &clip);
+    // A texture offset of +u shows the art from further right: the tile seams move left.
+    // Only the tiles that reach into the clipped area are drawn.
+    auto clipLeft = static_cast<float>(clip.x), clipRight = static_cast<float>(clip.x + clip.w);
+    auto clipTop = static_cast<float>(clip.y), clipBottom = static_cast<float>(clip.y + clip.h);
+    float firstColumn = std::floor(TextureOffset.x + (clipLeft - left) / tileWidth);
+    float firstRow = std::floor(TextureOffset.y + (bottom - clipBottom) / tileHeight);
+    for (float row = firstRow; bottom - (row - TextureOffset.y) * tileHeight > clipTop; ++row) {
+        float tileBottom = bottom - (row - TextureOffset.y) * tileHeight;
+        for (float column = firstColumn; left + (column - TextureOffset.x) * tileWidth < clipRight;
+             ++column) {
+            float tileLeft = left + (column - TextureOffset.x) * tileWidth;
+            PixelQuad piece{
+                {tileLeft + tileWidth / 2, tileBottom - tileHeight / 2}, {tileWidth, 0}, {0, -tileHeight}};
+            DrawTexture(context.sdl(), texture, piece, color);
+        }
+    }
+    SDL_RenderSetClipRect(context.sdl(), &area);
+}
+
 }  // namespace engine

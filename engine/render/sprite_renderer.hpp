@@ -1,20 +1,41 @@
 #pragma once
-// Draws a sprite (an image asset) centred on the object.
+// Draws a sprite (raster or SVG art) over a rectangle of Size world units. Tiled sprites
+// repeat the art every TileSize units across the rectangle (kept upright), shifted by the
+// material's texture offset in tiles, which scrolling textures advance.
 
-#include <string>
-
+#include "engine/render/image_asset.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
 
 class SpriteRenderer : public Renderer {
 public:
-    std::string Sprite;
+    Sprite Art;
+    // Width and height in world units; a 0 in one of them follows the art's aspect.
+    Vec2 Size{1, 1};
+    Vec2 Pivot{0.5f, 0.5f};
+    bool Tiled = false;
+    Vec2 TileSize{1, 1};
+    // Texture offset of the main texture, in tiles (a whole sprite when not tiled).
+    Vec2 TextureOffset{0, 0};
+
+    void SetTextureOffset(Vec2 offset) { TextureOffset = offset; }
+
+    void Draw(RenderContext& context) override;
 
     static void Reflect(TypeBuilder<SpriteRenderer>& t) {
         Renderer::Reflect(t);
-        t.Field("Sprite", &SpriteRenderer::Sprite);
+        t.Field("Sprite", &SpriteRenderer::Art)
+            .Field("Size", &SpriteRenderer::Size)
+            .Field("Pivot", &SpriteRenderer::Pivot)
+            .Field("Tiled", &SpriteRenderer::Tiled)
+            .Field("TileSize", &SpriteRenderer::TileSize)
+            .Field("TextureOffset", &SpriteRenderer::TextureOffset);
     }
+
+private:
+    SDL_Texture* Texture(RenderContext& context, float pixelWidth, float pixelHeight) const;
+    void DrawTiles(RenderContext& context, const struct PixelQuad& area);
 };
 
 }  // namespace engine

@@ -58,7 +58,12 @@ void Runtime::PumpEvents() {
     SDL_Event e;
     Input& input = world_.input();
     Size screen = platform_.display().size();
+    float pixelsPerPoint = platform_.display().pixelsPerPoint();
+    // Pointer positions in output pixels from the bottom left, whatever the screen's density.
     auto pointer = [&](float x, float y) { input.SetPointer({x, static_cast<float>(screen.height) - y}); };
+    auto mouse = [&](Sint32 x, Sint32 y) {
+        pointer(static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint);
+    };
     while (SDL_PollEvent(&e)) {
         if (presentation_) presentation_->HandleEvent(e, world_);
         switch (e.type) {
@@ -66,13 +71,12 @@ void Runtime::PumpEvents() {
                 platform_.Quit();
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID) mouse(e.motion.x, e.motion.y);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                pointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                mouse(e.button.x, e.button.y);
                 if (e.type == SDL_MOUSEBUTTONDOWN)
                     input.Press("Tap");
                 else

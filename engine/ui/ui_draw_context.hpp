@@ -7,15 +7,11 @@
 
 #include "engine/math/types.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/quad_drawing.hpp"
 #include "engine/render/render_context.hpp"
 #include "engine/ui/ui_geometry.hpp"
 
 namespace engine {
-
-// A part of a texture: u from left to right, v from top to bottom, each 0 to 1.
-struct TextureArea {
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-};
 
 class UiDrawContext {
 public:
@@ -28,10 +24,9 @@ public:
     const Color& tint() const { return tint_; }
 
     Quad ToOutput(const Quad& screenQuad) const;
-    // Fills a quad given in output pixels with the texture's area (or with the colour alone),
+    // Fills a quad given in output pixels with the texture (or with the colour alone),
     // modulated by the colour.
-    void DrawQuad(const Quad& outputQuad, SDL_Texture* texture, const Color& color,
-                  TextureArea area = {}) const;
+    void DrawQuad(const Quad& outputQuad, SDL_Texture* texture, const Color& color) const;
 
 private:
     RenderContext& render_;
@@ -41,8 +36,6 @@ private:
     Color tint_;
 };
 
-// 8-bit channels of a colour.
-SDL_Color ToSdlColor(const Color& color);
 // The colour's red, green and blue as 0xRRGGBB.
 inline Uint32 PackedRgb(SDL_Color c) {
     return (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;

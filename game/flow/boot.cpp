@@ -1,5 +1,8 @@
 #include "game/flow/boot.hpp"
 
+#include <memory>
+
+#include "engine/render/sdl_presentation.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/persistence/settings_boot_loader.hpp"
@@ -9,6 +12,7 @@ namespace game {
 void ConfigureRuntime(engine::Runtime& runtime) {
     GlobalEvents::TraceTo(&runtime.world());
     runtime.SetBootStep(SettingsBootLoader::LoadDisplaySettings);
+    runtime.SetPresentation(std::make_unique<engine::SdlPresentation>("cometshot"));
 }
 
 }  // namespace game

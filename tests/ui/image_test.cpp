@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.hpp"
-#include "engine/ui/canvas.hpp"
 #include "ink.hpp"
 #include "ui_fixture.hpp"
 
@@ -18,8 +17,8 @@ struct Probe {
     char colour;  // 'r' red, 'w' white, 'g' green, 'k' the black background
 };
 
-char ColourAt(const testing_support::SoftwareRenderContext& out, int x, int y) {
-    SDL_Color p = out.Pixel(x, y);
+char ColourAt(const testing_support::RenderFixture& r, int x, int y) {
+    testing_support::Rgb p = r.Pixel(x, y);
     if (p.r > 200 && p.g > 200 && p.b > 200) return 'w';
     if (p.r > 200 && p.g < 60 && p.b < 60) return 'r';
     if (p.r < 60 && p.g > 200 && p.b < 60) return 'g';
@@ -65,17 +64,15 @@ TEST(ImageTest, ArtworkIsStretchedFittedSlicedOrPickedFromFrames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing_support::SoftwareRenderContext out;
-        testing_support::TestWorld w;
+        testing_support::RenderFixture r;
         json image = c.image;
         image["type"] = "Image";
         image["Svg"] = "ui/framed.svg";
-        auto& canvas = w.Build(ui_testing::CanvasOf({ui_testing::Element("image", {0, 0}, c.size, {image})}));
-        out.Clear({0, 0, 0, 255});
-        canvas.GetComponent<engine::Canvas>()->Draw(out);
+        r.test.Build(ui_testing::CanvasOf({ui_testing::Element("image", {0, 0}, c.size, {image})}));
+        r.Draw();
         for (const Probe& p : c.probes) {
             SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
-            EXPECT_EQ(ColourAt(out, p.x, p.y), p.colour);
+            EXPECT_EQ(ColourAt(r, p.x, p.y), p.colour);
         }
     }
 }
@@ -84,51 +81,42 @@ TEST(ImageTest, TintAndAlphaApplyOnce) {
     struct Case {
         const char* art;  // null for a plain colour
         const char* color;
-        SDL_Color expected;  // over black
+        testing_support::Rgb expected;  // over black
     };
     const Case cases[] = {
-        {nullptr, "#ffffff80", {128, 128, 128, 255}},
-        {"ui/green.svg", "#ffffff80", {0, 128, 0, 255}},
-        {"ui/green.svg", "#80808080", {0, 64, 0, 255}},
+        {nullptr, "#ffffff80", {128, 128, 128}},
+        {"ui/green.svg", "#ffffff80", {0, 128, 0}},
+        {"ui/green.svg", "#80808080", {0, 64, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.art ? c.art : "plain") + " " + c.color);
-        testing_support::SoftwareRenderContext out;
-        testing_support::TestWorld w;
+        testing_support::RenderFixture r;
         json image{{"type", "Image"}, {"Color", c.color}};
         if (c.art) image["Svg"] = c.art;
-        auto& canvas =
-            w.Build(ui_testing::CanvasOf({ui_testing::Element("image", {0, 0}, {200, 100}, {image})}));
-        out.Clear({0, 0, 0, 255});
-        canvas.GetComponent<engine::Canvas>()->Draw(out);
-        SDL_Color p = out.Pixel(640, 360);
-        EXPECT_NEAR(p.r, c.expected.r, 2);
-        EXPECT_NEAR(p.g, c.expected.g, 2);
-        EXPECT_NEAR(p.b, c.expected.b, 2);
+        r.test.Build(ui_testing::CanvasOf({ui_testing::Element("image", {0, 0}, {200, 100}, {image})}));
+        r.Draw();
+        EXPECT_TRUE(testing_support::Near(r.Pixel(640, 360), c.expected));
     }
 }
 
 TEST(ImageTest, AButtonTintsItsGraphicWhilePressedAndWhenNotInteractable) {
-    testing_support::SoftwareRenderContext out;
-    testing_support::TestWorld w;
-    auto& canvas = w.Build(ui_testing::CanvasOf({ui_testing::Element(
+    testing_support::RenderFixture r;
+    r.test.Build(ui_testing::CanvasOf({ui_testing::Element(
         "button", {0, 0}, {200, 100},
         {{{"type", "Image"}, {"Color", "#ffffff"}},
          {{"type", "Button"}, {"PressedColor", "#808080"}, {"DisabledColor", "#ff0000"}}})}));
     auto colourAtCentre = [&] {
-        canvas.GetComponent<engine::Canvas>()->Draw(out);
-        return out.Pixel(640, 360);
+        r.Draw();
+        return r.Pixel(640, 360);
     };
-    EXPECT_EQ(colourAtCentre().r, 255);
-    ui_testing::Pointer pointer(w.world);
+    EXPECT_EQ(colourAtCentre(), (testing_support::Rgb{255, 255, 255}));
+    ui_testing::Pointer pointer(r.test.world);
     pointer.Press({0, 0});
-    EXPECT_EQ(colourAtCentre().r, 128);
+    EXPECT_EQ(colourAtCentre(), (testing_support::Rgb{128, 128, 128}));
     pointer.Release({0, 0});
-    EXPECT_EQ(colourAtCentre().g, 255);
-    w.world.FindObjectOfType<engine::Button>()->SetInteractable(false);
-    SDL_Color disabled = colourAtCentre();
-    EXPECT_EQ(disabled.r, 255);
-    EXPECT_EQ(disabled.g, 0);
+    EXPECT_EQ(colourAtCentre(), (testing_support::Rgb{255, 255, 255}));
+    r.test.world.FindObjectOfType<engine::Button>()->SetInteractable(false);
+    EXPECT_EQ(colourAtCentre(), (testing_support::Rgb{255, 0, 0}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
@@ -16,24 +15,23 @@ using ui_testing::FindInk;
 TEST(ShowcaseUiTest, DrawsItsTextsAndWidgets) {
     struct Case {
         const char* what;
-        SDL_Color color;
+        testing_support::Rgb color;
         SDL_Rect region;
         int minimumPixels;
     };
     const Case cases[] = {
-        {"title", {0xff, 0xd2, 0x3f, 255}, {0, 0, 1280, 110}, 500},
-        {"simplified Chinese", {0xff, 0x9a, 0xe0, 255}, {60, 310, 600, 70}, 300},
-        {"traditional Chinese", {0x7c, 0xff, 0x6b, 255}, {60, 380, 600, 70}, 300},
-        {"the button's label", {0xff, 0xff, 0xff, 255}, {820, 170, 280, 60}, 300},
-        {"the slider's fill", {0xff, 0xd2, 0x3f, 255}, {750, 300, 200, 20}, 1500},
+        {"title", {0xff, 0xd2, 0x3f}, {0, 0, 1280, 110}, 500},
+        {"simplified Chinese", {0xff, 0x9a, 0xe0}, {60, 310, 600, 70}, 300},
+        {"traditional Chinese", {0x7c, 0xff, 0x6b}, {60, 380, 600, 70}, 300},
+        {"the button's label", {0xff, 0xff, 0xff}, {820, 170, 280, 60}, 300},
+        {"the slider's fill", {0xff, 0xd2, 0x3f}, {750, 300, 200, 20}, 1500},
     };
-    testing_support::SoftwareRenderContext out;
-    testing_support::TestWorld w;
-    w.world.scenes().LoadSceneNow("Scene-ShowcaseUI");
-    w.world.FindObjectOfType<engine::Canvas>()->Draw(out);
+    testing_support::RenderFixture r;
+    r.test.world.scenes().LoadSceneNow("Scene-ShowcaseUI");
+    r.Draw();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_GE(FindInk(out, c.color, c.region).close, c.minimumPixels);
+        EXPECT_GE(FindInk(r, c.color, c.region).close, c.minimumPixels);
     }
 }
 

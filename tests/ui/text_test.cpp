@@ -9,10 +9,8 @@
 #include "engine/text/glyph_coverage.hpp"
 #include "engine/text/text_layout.hpp"
 #include "engine/text/utf8.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "ink.hpp"
-#include "support/software_render_context.hpp"
 #include "ui_fixture.hpp"
 
 namespace {
@@ -115,9 +113,8 @@ TEST(TextTest, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::EnumName(c.alignment) + " " + engine::EnumName(c.verticalAlignment) + " " +
                      c.text);
-        testing_support::SoftwareRenderContext out;
-        testing_support::TestWorld w;
-        auto& canvas = w.Build(ui_testing::CanvasOf(
+        testing_support::RenderFixture r;
+        r.test.Build(ui_testing::CanvasOf(
             {ui_testing::Element("label", {0, 0}, {600, 200},
                                  {{{"type", "Text"},
                                    {"Text", c.text},
@@ -126,9 +123,8 @@ TEST(TextTest, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
                                    {"Color", "#ff2020"},
                                    {"Alignment", engine::EnumName(c.alignment)},
                                    {"VerticalAlignment", engine::EnumName(c.verticalAlignment)}}})}));
-        out.Clear({0, 0, 0, 255});
-        canvas.GetComponent<engine::Canvas>()->Draw(out);
-        Ink ink = FindInk(out, {255, 32, 32, 255});
+        r.Draw();
+        Ink ink = FindInk(r, {255, 32, 32});
         EXPECT_GT(ink.exact, 50);
         EXPECT_GE(ink.left, left);
         EXPECT_LE(ink.right, right);
@@ -144,30 +140,25 @@ TEST(TextTest, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
 }
 
 TEST(TextTest, ANewColourOrStringShowsAtTheNextDraw) {
-    testing_support::SoftwareRenderContext out;
-    testing_support::TestWorld w;
-    auto& canvas = w.Build(ui_testing::CanvasOf({ui_testing::Element("label", {0, 0}, {600, 200},
-                                                                     {{{"type", "Text"},
-                                                                       {"Text", "HHHH"},
-                                                                       {"Font", "fonts/comfortaa.json"},
-                                                                       {"FontSize", 60},
-                                                                       {"Color", "#ff2020"}}})}));
-    auto* text = w.world.FindObjectOfType<engine::Text>();
-    auto draw = [&] {
-        out.Clear({0, 0, 0, 255});
-        canvas.GetComponent<engine::Canvas>()->Draw(out);
-    };
-    draw();
-    int width = FindInk(out, {255, 32, 32, 255}).right - FindInk(out, {255, 32, 32, 255}).left;
+    testing_support::RenderFixture r;
+    r.test.Build(ui_testing::CanvasOf({ui_testing::Element("label", {0, 0}, {600, 200},
+                                                           {{{"type", "Text"},
+                                                             {"Text", "HHHH"},
+                                                             {"Font", "fonts/comfortaa.json"},
+                                                             {"FontSize", 60},
+                                                             {"Color", "#ff2020"}}})}));
+    auto* text = r.test.world.FindObjectOfType<engine::Text>();
+    r.Draw();
+    Ink red = FindInk(r, {255, 32, 32});
     text->SetColor({0.125f, 1, 0.125f, 1});
-    draw();
-    EXPECT_EQ(FindInk(out, {255, 32, 32, 255}).exact, 0);
-    Ink green = FindInk(out, {32, 255, 32, 255});
-    EXPECT_EQ(green.right - green.left, width);
+    r.Draw();
+    EXPECT_EQ(FindInk(r, {255, 32, 32}).exact, 0);
+    Ink green = FindInk(r, {32, 255, 32});
+    EXPECT_EQ(green.right - green.left, red.right - red.left);
     text->SetText("HH");
-    draw();
-    green = FindInk(out, {32, 255, 32, 255});
-    EXPECT_LT(green.right - green.left, width * 2 / 3);
+    r.Draw();
+    green = FindInk(r, {32, 255, 32});
+    EXPECT_LT(green.right - green.left, (red.right - red.left) * 2 / 3);
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+#include "engine/render/frame_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/image_asset.hpp"
+#include "engine/render/image_effect.hpp"
+#include "engine/render/quad_drawing.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sorting_layers.hpp"
+
+namespace engine {
+
+namespace {
+// Soft dots are made for every diameter up to this; larger ones are drawn scaled from it.
+constexpr int kLargestSoftDot = 128;
+// Width of debug outlines, in pixels.
+constexpr float kDebugLineHalfWidth = 0.75f;
+
+SDL_Texture* MakeSoftDot(SDL_Renderer* renderer, int diameter) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, diameter, diameter, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < diameter; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < diameter; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(diameter) * 2 - 1;
+            float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(diameter) * 2 - 1;
+            float falloff = std::max(0.0f, 1 - (dx * dx + dy * dy));
+            // Tiny dots stay solid in the middle so that they still show.
+            float alpha = diameter <= 3 ? std::sqrt(falloff) : falloff * falloff;
+            row[x] =
+                SDL_MapRGBA(surface->format, 255, 255, 255, static_cast<Uint8>(std::lround(alpha * 255)));
+        }
+    }
+    SDL_UnlockSurface(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+// The nearest screen-space renderer among the object's parents.
+const Renderer* ScreenSpaceOwner(const GameObject& object) {
+    for (const Transform* t = object.transform().parent(); t; t = t->parent())
+        for (const Renderer* r : t->gameObject().GetComponents<Renderer>())
+            if (r->screenSpace()) return r;
+    return nullptr;
+}
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), svgCache_(renderer) {}
+
+FrameRenderer::~FrameRenderer() {
+    for (auto& [image, texture] : images_)
+        SDL_DestroyTexture(texture.texture);
+    for (SDL_Texture* t : softDots_)
+        if (t) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* FrameRenderer::SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) {
+    return svgCache_.Get(svg, pixelWidth, pixelHeight);
+}
+
+SDL_Texture* FrameRenderer::ImageTexture(const ImageAsset& image) {
+    auto it = images_.find(&image);
+    if (it != images_.end() && it->second.path == image.path) return it->second.texture;
+    if (it != images_.end()) SDL_DestroyTexture(it->second.texture);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.surface);
+    images_[&image] = {image.path, texture};
+    return texture;
+}
+
+SDL_Texture* FrameRenderer::SoftDotTexture(int diameter) {
+    diameter = std::clamp(diameter, 1, kLargestSoftDot);
+    if (softDots_.size() < static_cast<size_t>(diameter))
+        softDots_.resize(static_cast<size_t>(diameter), nullptr);
+    SDL_Texture*& texture = softDots_[static_cast<size_t>(diameter - 1)];
+    if (!texture) texture = MakeSoftDot(renderer_, diameter);
+    return texture;
+}
+
+void FrameRenderer::Collect(World& world) {
+    cameras_.clear();
+    worldItems_.clear();
+    screenItems_.clear();
+    for (const auto& object : world.objects()) {
+        if (!object->alive() || object->destroying() || !object->initialized() ||
+            !object->activeInHierarchy())
+            continue;
+        for (const auto& component : object->components()) {
+            if (!component->alive() || !component->enabled()) continue;
+            if (auto* camera = dynamic_cast<Camera*>(component.get())) {
+                cameras_.push_back(camera);
+            } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+                const Renderer* space = renderer->screenSpace() ? nullptr : ScreenSpaceOwner(*object);
+                Item item{renderer, space, SortingLayers::Rank(renderer->sortingLayerName),
+                          renderer->sortingOrder};
+                (renderer->screenSpace() || space ? screenItems_ : worldItems_).push_back(item);
+            }
+        }
+    }
+    auto byLayerThenOrder = [](const Item& a, const Item& b) {
+        return a.layerRank != b.layerRank ? a.layerRank < b.layerRank : a.order < b.order;
+    };
+    std::stable_sort(worldItems_.begin(), worldItems_.end(), byLayerThenOrder);
+    std::stable_sort(screenItems_.begin(), screenItems_.end(), byLayerThenOrder);
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](auto* a, auto* b) { return a->Depth < b->Depth; });
+    debugSource_ = debugDrawing_ ? world.findSystem<DebugDrawSource>() : nullptr;
+}
+
+void FrameRenderer::SetArea(const SDL_Rect& area) {
+    area_ = area;
+    SDL_RenderSetClipRect(renderer_, &area_);
+}
+
+SDL_Rect FrameRenderer::AreaOf(const Camera& camera) const {
+    ScreenRect r = camera.pixelRect();
+    int left = static_cast<int>(std::lround(r.x)), right = static_cast<int>(std::lround(r.x + r.width));
+    int bottom = static_cast<int>(std::lround(r.y)), top = static_cast<int>(std::lround(r.y + r.height));
+    SDL_Rect area{left, output_.height - top, right - left, top - bottom};
+    SDL_Rect whole{0, 0, output_.width, output_.height}, clipped{};
+    SDL_IntersectRect(&area, &whole, &clipped);
+    return clipped;
+}
+
+void FrameRenderer::Draw(World& world) {
+    SDL_GetRendererOutputSize(renderer_, &output_.width, &output_.height);
+    svgCache_.BeginFrame();
+    Collect(world);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const Camera* camera : cameras_)
+        DrawCamera(*camera);
+    DrawScreenSpace();
+    ApplyImageEffects();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::DrawCamera(const Camera& camera) {
+    SetArea(AreaOf(camera));
+    if (area_.w <= 0 || area_.h <= 0) return;
+    camera_ = &camera;
+    mapping_ = camera.pixelMapping();
+    if (camera.ClearFlags == CameraClear::SolidColor) {
+        SDL_Color c = ToSdlColor(camera.BackgroundColor);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &area_);
+    }
+    for (const Item& item : worldItems_)
+        if (camera.Shows(item.renderer->gameObject().layer())) item.renderer->Draw(*this);
+    if (debugSource_) debugSource_->DrawDebug(*this);
+    camera_ = nullptr;
+}
+
+void FrameRenderer::DrawScreenSpace() {
+    SetArea({0, 0, output_.width, output_.height});
+    for (const Item& item : screenItems_) {
+        mapping_ = item.space ? item.space->nestedMapping(output_)
+                              : PixelMapping::ScreenPixels(static_cast<float>(output_.height));
+        item.renderer->Draw(*this);
+    }
+}
+
+void FrameRenderer::ApplyImageEffects() {
+    for (const Camera* camera : cameras_)
+        for (const ImageEffect* effect : camera->gameObject().GetComponents<ImageEffect>())
+            if (effect->enabled() && effect->material()) {
+                SetArea(AreaOf(*camera));
+                effect->material()->Apply(renderer_, area_);
+            }
+}
+
+void FrameRenderer::Polyline(std::span<const Vec2> worldPoints, bool closed, const Color& color) {
+    debugPixels_.clear();
+    for (Vec2 p : worldPoints)
+        debugPixels_.push_back(mapping_.ToPixels(Vec3(p, 0)));
+    debugColors_.assign(debugPixels_.size(), ToSdlColor(color));
+    debugMesh_.Build(debugPixels_, debugColors_, kDebugLineHalfWidth, closed);
+    debugMesh_.Draw(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void FrameRenderer::Circle(Vec2 centre, float radius, const Color& color) {
+    constexpr int kSides = 32;
+    Vec2 points[kSides];
+    for (int i = 0; i < kSides; ++i) {
+        float a = glm::two_pi<float>() * static_cast<float>(i) / kSides;
+        points[i] = centre + radius * Vec2(std::cos(a), std::sin(a));
+    }
+    Polyline(points, true, color);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// Draws a World with an SDL renderer. Each frame:
+//   1. every enabled camera, in ascending depth, over its rectangle: its background, then the
+//      world renderers on the layers it shows, sorted by sorting layer, order, creation;
+//      debug outlines on top while debug drawing is on;
+//   2. the screen-space renderers (canvases) over all cameras, sorted the same way, with the
+//      world renderers nested in them (drawn in their space);
+//   3. the cameras' full-screen passes (image effects), in depth order.
+// It is the RenderContext the renderers draw with.
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/debug_draw.hpp"
+#include "engine/render/line_mesh.hpp"
+#include "engine/render/render_context.hpp"
+#include "engine/render/svg_cache.hpp"
+
+namespace engine {
+
+class World;
+class Renderer;
+
+class FrameRenderer : public RenderContext, private DebugDraw {
+public:
+    explicit FrameRenderer(SDL_Renderer* renderer);
+    ~FrameRenderer() override;
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    void Draw(World& world);
+
+    bool debugDrawing() const { return debugDrawing_; }
+    void SetDebugDrawing(bool on) { debugDrawing_ = on; }
+    const SvgCache& svgCache() const { return svgCache_; }
+
+    // RenderContext
+    SDL_Renderer* sdl() override { return renderer_; }
+    Size outputSize() const override { return output_; }
+    SDL_Rect drawArea() const override { return area_; }
+    const Camera* camera() const override { return camera_; }
+    const PixelMapping& mapping() const override { return mapping_; }
+    SDL_Texture* SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) override;
+    SDL_Texture* ImageTexture(const ImageAsset& image) override;
+    SDL_Texture* SoftDotTexture(int diameter) override;
+
+private:
+    struct Item {
+        Renderer* renderer;
+        const Renderer* space;  // the screen-space renderer it is nested in, if any
+        int layerRank;
+        int order;
+    };
+    void Collect(World& world);
+    void DrawCamera(const Camera& camera);
+    void DrawScreenSpace();
+    void ApplyImageEffects();
+    void SetArea(const SDL_Rect& area);
+    SDL_Rect AreaOf(const Camera& camera) const;
+
+    // DebugDraw
+    void Polyline(std::span<const Vec2> worldPoints, bool closed, const Color& color) override;
+    void Circle(Vec2 centre, float radius, const Color& color) override;
+
+    SDL_Renderer* renderer_;
+    SvgCache svgCache_;
+    struct ImageTextureEntry {
+        std::string path;
+        SDL_Texture* texture;
+    };
+    std::map<const ImageAsset*, ImageTextureEntry> images_;
+    std::vector<SDL_Texture*> softDots_;
+    Size output_;
+    SDL_Rect area_{};
+    const Camera* camera_ = nullptr;
+    PixelMapping mapping_;
+    bool debugDrawing_ = false;
+    const DebugDrawSource* debugSource_ = nullptr;
+
+    std::vector<Camera*> cameras_;
+    std::vector<Item> worldItems_, screenItems_;
+    LineMesh debugMesh_;
+    std::vector<Vec2> debugPixels_;
+    std::vector<SDL_Color> debugColors_;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "engine/render/image_effect.hpp"
+
+namespace engine {
+ENGINE_COMPONENT(ImageEffect);
+}  // namespace engine

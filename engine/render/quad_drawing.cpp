@@ -1,0 +1,71 @@
+#include "engine/render/quad_drawing.hpp"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Quads turned by less than this many degrees are drawn upright.
+constexpr float kUprightDegrees = 0.05f;
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
+}  // namespace
+
+SDL_Color ToSdlColor(const Color& c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+bool PixelQuad::Overlaps(const SDL_Rect& clip) const {
+    float halfWidth = (std::abs(xAxis.x) + std::abs(yAxis.x)) / 2;
+    float halfHeight = (std::abs(xAxis.y) + std::abs(yAxis.y)) / 2;
+    return centre.x + halfWidth >= static_cast<float>(clip.x) &&
+           centre.x - halfWidth <= static_cast<float>(clip.x + clip.w) &&
+           centre.y + halfHeight >= static_cast<float>(clip.y) &&
+           centre.y - halfHeight <= static_cast<float>(clip.y + clip.h);
+}
+
+PixelQuad PlaceQuad(const Transform& transform, Vec2 size, Vec2 pivot, const PixelMapping& mapping) {
+    glm::mat4 m = transform.localToWorldMatrix();
+    Vec3 centreLocal{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0};
+    Vec3 centre = Vec3(m * Vec4(centreLocal, 1));
+    return {mapping.ToPixels(centre), mapping.Direction(Vec2(m[0]) * size.x),
+            mapping.Direction(Vec2(m[1]) * size.y)};
+}
+
+void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& quad, const Color& tint,
+                 SDL_BlendMode blend) {
+    SDL_Color c = ToSdlColor(tint);
+    if (c.a == 0) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, blend);
+
+    float width = quad.width(), height = quad.height();
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    // Within a pixel of the texture's own size: draw it at that size, which SDL copies
+    // unscaled.
+    if (std::abs(width - static_cast<float>(textureWidth)) <= 1 &&
+        std::abs(height - static_cast<float>(textureHeight)) <= 1) {
+        width = static_cast<float>(textureWidth);
+        height = static_cast<float>(textureHeight);
+    }
+    SDL_FRect dst{quad.centre.x - width / 2, quad.centre.y - height / 2, width, height};
+    float degrees = glm::degrees(std::atan2(quad.xAxis.y, quad.xAxis.x));
+    // In SDL's frame (y down) an unmirrored quad turns from its x side to its y side
+    // counter-clockwise on screen.
+    bool mirrored = quad.xAxis.x * quad.yAxis.y - quad.xAxis.y * quad.yAxis.x > 0;
+    if (!mirrored && std::abs(degrees) < kUprightDegrees) {
+        // Whole pixels keep the software renderer's copy unscaled and every edge sharp.
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, degrees, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/render/svg_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/quad_drawing.hpp"
+#include "engine/render/render_context.hpp"
+
+namespace engine {
+
+ENGINE_COMPONENT(SvgRenderer);
+
+Vec2 SizeKeepingAspect(Vec2 size, float artWidth, float artHeight) {
+    if (size.x == 0 && artHeight > 0) size.x = size.y * artWidth / artHeight;
+    if (size.y == 0 && artWidth > 0) size.y = size.x * artHeight / artWidth;
+    return size;
+}
+
+const Svg& SvgRenderer::displayed() const {
+    if (Frames.empty()) return Art;
+    return Frames[static_cast<size_t>(std::clamp(Frame, 0, static_cast<int>(Frames.size()) - 1))];
+}
+
+void SvgRenderer::SetArt(Svg art) {
+    Art = std::move(art);
+    Frames.clear();
+}
+
+void SvgRenderer::Draw(RenderContext& context) {
+    const Svg& art = displayed();
+    if (!art) return;
+    PixelQuad quad =
+        PlaceQuad(transform(), SizeKeepingAspect(Size, art->width, art->height), Pivot, context.mapping());
+    if (!quad.Overlaps(context.drawArea())) return;
+    int width = static_cast<int>(std::lround(quad.width()));
+    int height = static_cast<int>(std::lround(quad.height()));
+    if (width < 1 || height < 1) return;
+    if (SDL_Texture* texture = context.SvgTexture(*art, width, height))
+        DrawTexture(context.sdl(), texture, quad, color);
+}
+
+}  // namespace engine
