@@ -110,11 +110,14 @@ void GameObject::PropagateActivation(bool becameActive) {
             }
         }
     }
-    // Children follow unless they hold their own inactive flag. Copy: handlers may reparent.
+    // Children follow unless they hold their own inactive flag; those are still part of the
+    // woken tree and wake on their own first activation. Copy: handlers may reparent.
     auto children = transform_.children();
     for (Transform* child : children) {
         GameObject& go = child->gameObject();
-        if (go.activeSelf_ && go.alive()) go.PropagateActivation(becameActive);
+        if (!go.alive()) continue;
+        if (go.activeSelf_) go.PropagateActivation(becameActive);
+        else if (becameActive) go.Initialize();
     }
 }
 

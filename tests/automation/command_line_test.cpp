@@ -95,6 +95,18 @@ TEST_F(CommandLineTest, SecondsStopTheRunAtThatRealTimeWithFixedFrames) {
     EXPECT_NEAR(Events("OnTurnStart")[0]["realTime"].get<double>(), 0.05, 1e-6);
 }
 
+TEST_F(CommandLineTest, TheTraceShowsADroppedBodyComingToRest) {
+    ProcessResult run = Cometshot("--headless --scene Scene-Test-Gravity --frames 240 " + Trace());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<double> rests;
+    for (auto& line : ReadTrace())
+        if (line.value("stationary", "") == "Rock") rests.push_back(line["time"].get<double>());
+    // At rest on its first step (it starts still), then again once it has fallen and settled.
+    ASSERT_EQ(rests.size(), 2u);
+    EXPECT_NEAR(rests[0], 0.02, 1e-6);
+    EXPECT_GT(rests[1], 1.0);
+}
+
 struct BadInvocation {
     const char* args;
     int exitCode;

@@ -67,6 +67,19 @@ TEST_F(LifecycleTest, AnInactiveObjectWakesOnItsFirstActivation) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
 }
 
+TEST_F(LifecycleTest, AnInactiveChildOfALoadedObjectWakesWithItsChildrenOnItsFirstActivation) {
+    auto& root = t.Build({{"children",
+                           {{{"name", "Hidden"},
+                             {"active", false},
+                             {"children", {{{"components", {{{"type", "Recorder"}, {"Label", "grandchild"}}}}}}}}}}});
+    t.Frames(1);
+    EXPECT_TRUE(Take().empty());
+    engine::GameObject& hidden = root.transform().Find("Hidden")->gameObject();
+    hidden.SetActive(true);
+    EXPECT_TRUE(hidden.transform().GetChild(0)->gameObject().initialized());
+    EXPECT_EQ(Take(), (std::vector<std::string>{"grandchild:Awake", "grandchild:OnEnable"}));
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentStopsItsChildrenAndReactivatingDoesNotStartAgain) {
     auto& parent = t.Build({{"children", {{{"components", {{{"type", "Recorder"}, {"Label", "child"}}}}}}}});
     t.world.RunFrame(0.01f);

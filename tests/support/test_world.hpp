@@ -36,6 +36,11 @@ public:
         for (int i = 0; i < count; ++i)
             world.RunFrame(dt);
     }
+    // Runs physics steps alone: each is every FixedUpdate, then the systems' FixedStep.
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i)
+            world.RunFixedStep();
+    }
     // Runs frames until at least the given game seconds have passed.
     void Seconds(double seconds, float dt = kFrame) {
         double end = world.time().time() + seconds - 1e-9;

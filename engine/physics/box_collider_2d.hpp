@@ -1,0 +1,24 @@
+#pragma once
+// A rectangle collider centred on its offset.
+
+#include "engine/physics/collider_2d.hpp"
+
+namespace engine {
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size() const { return size_; }
+
+    static void Reflect(TypeBuilder<BoxCollider2D>& t) {
+        Collider2D::Reflect(t);
+        t.Field("Size", &BoxCollider2D::size_);
+    }
+
+protected:
+    void CreateShapes(ColliderShapes& shapes) const override;
+
+private:
+    Vec2 size_{1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/physics/circle_collider_2d.hpp"
+
+#include "engine/physics/collider_shapes.hpp"
+
+namespace engine {
+
+ENGINE_COMPONENT(CircleCollider2D);
+
+void CircleCollider2D::SetRadius(float radius) {
+    if (radius == radius_) return;
+    radius_ = radius;
+    Rebuild();
+}
+
+void CircleCollider2D::CreateShapes(ColliderShapes& shapes) const {
+    shapes.AddCircle({0, 0}, radius_);
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/physics/edge_collider_2d.hpp"
+
+#include "engine/physics/collider_shapes.hpp"
+
+namespace engine {
+
+ENGINE_COMPONENT(EdgeCollider2D);
+
+void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
+    points_ = std::move(points);
+    Rebuild();
+}
+
+void EdgeCollider2D::CreateShapes(ColliderShapes& shapes) const {
+    for (size_t i = 1; i < points_.size(); ++i)
+        shapes.AddSegment(points_[i - 1], points_[i]);
+}
+
+}  // namespace engine

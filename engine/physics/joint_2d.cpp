@@ -1,0 +1,62 @@
+#include "engine/physics/joint_2d.hpp"
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/box2d_math.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody_2d.hpp"
+
+namespace engine {
+
+void Joint2D::OnEnable() {
+    physics_ = &world().system<PhysicsWorld>();
+    physics_->Add(*this);
+    Make();
+}
+
+void Joint2D::OnDisable() {
+    Destroy();
+    physics_->Remove(*this);
+    physics_ = nullptr;
+}
+
+void Joint2D::SetConnectedBody(Rigidbody2D* body) {
+    connectedBody_ = body;
+    if (!physics_) return;  // made when enabled
+    Destroy();
+    Make();
+}
+
+void Joint2D::CreateIfWaiting() {
+    if (waiting_) Make();
+}
+
+void Joint2D::ReleaseBody(b2Body& body) {
+    if (joint_ && (joint_->GetBodyA() == &body || joint_->GetBodyB() == &body)) Destroy();
+}
+
+void Joint2D::Destroy() {
+    if (joint_) physics_->box2d().DestroyJoint(joint_);
+    joint_ = nullptr;
+    waiting_ = false;
+}
+
+void Joint2D::Make() {
+    Rigidbody2D* own = GetComponent<Rigidbody2D>();
+    Rigidbody2D* other = connectedBody_.get();
+    b2Body* ownBody = own ? own->box2dBody() : nullptr;
+    b2Body* otherBody = other ? other->box2dBody() : &physics_->ground();
+    waiting_ = !ownBody || !otherBody;
+    if (waiting_ || ownBody == otherBody) return;
+    auto scaled = [](Vec2 anchor, const Transform& t) { return ToB2(anchor * Vec2(t.lossyScale())); };
+    Bodies bodies{otherBody, ownBody, {}, scaled(anchor_, own->transform()), enableCollision_};
+    if (autoConfigureConnectedAnchor_) {
+        bodies.connectedAnchor = otherBody->GetLocalPoint(ownBody->GetWorldPoint(bodies.ownAnchor));
+    } else {
+        bodies.connectedAnchor =
+            other ? scaled(connectedAnchor_, other->transform()) : ToB2(connectedAnchor_);
+    }
+    joint_ = Create(physics_->box2d(), bodies);
+}
+
+}  // namespace engine
