@@ -15,6 +15,10 @@ World::World()
       platform_(defaultPlatform_.get()) {}
 
 World::~World() {
+    Clear();
+}
+
+void World::Clear() {
     // Components see a complete world while they are torn down: destroy objects first.
     for (auto& o : objects_)
         if (!o->transform().parent()) o->Kill();

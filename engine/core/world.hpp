@@ -73,6 +73,9 @@ public:
     void Destroy(Component& component);
     // OnDestroy runs at once; the memory is released at the end of the frame.
     void DestroyImmediate(GameObject& object);
+    // Destroys every object and system at once (the runtime's shutdown, before the
+    // presentation closes: components may hold its textures until then).
+    void Clear();
     // Makes a root object survive scene loads.
     void DontDestroyOnLoad(GameObject& object);
 

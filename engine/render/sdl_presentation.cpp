@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/window_display.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace engine {
 
@@ -55,6 +56,10 @@ bool SdlPresentation::Open(World& world, const RuntimeOptions& options) {
 void SdlPresentation::HandleEvent(const SDL_Event& event, World& /*world*/) {
     if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F3)
         frame_->SetDebugDrawing(!frame_->debugDrawing());
+}
+
+void SdlPresentation::ProcessInput(World& world) {
+    world.system<UiSystem>().ProcessInput();
 }
 
 void SdlPresentation::Render(World& world) {

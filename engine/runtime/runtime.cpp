@@ -49,6 +49,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 Runtime::~Runtime() {
     Log::RemoveSink(logSink_);
     world_.SetTrace(nullptr);
+    world_.Clear();
     presentation_.reset();
     SDL_Quit();
 }

@@ -1,11 +1,25 @@
 #include "engine/text/font.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/content/assets.hpp"
 #include "engine/content/content_error.hpp"
 
 namespace engine {
+
+namespace {
+// Paths of the fonts being loaded, to catch fallbacks that lead back to themselves.
+std::vector<std::string>& LoadingPaths() {
+    static std::vector<std::string> paths;
+    return paths;
+}
+
+struct LoadingScope {
+    explicit LoadingScope(const std::string& path) { LoadingPaths().push_back(path); }
+    ~LoadingScope() { LoadingPaths().pop_back(); }
+};
+}  // namespace
 
 std::shared_ptr<const FontAsset> FontAsset::Load(Assets& assets, const std::string& path) {
     nlohmann::json j = assets.ReadJson(path);
@@ -24,6 +38,19 @@ std::shared_ptr<const FontAsset> FontAsset::Load(Assets& assets, const std::stri
     if (!std::filesystem::exists(font->file))
         throw ContentError(path, "/file",
                            "the font file " + font->file + " is not installed (run scripts/setup.sh)");
+    if (j.contains("fallbacks")) {
+        const auto& list = j["fallbacks"];
+        if (!list.is_array()) throw ContentError(path, "/fallbacks", "expected an array of font paths");
+        LoadingScope loading(path);
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string pointer = "/fallbacks/" + std::to_string(i);
+            if (!list[i].is_string()) throw ContentError(path, pointer, "expected the path of a font");
+            std::string fallback = list[i].get<std::string>();
+            if (std::ranges::find(LoadingPaths(), fallback) != LoadingPaths().end())
+                throw ContentError(path, pointer, "the fallback " + fallback + " leads back to this font");
+            font->fallbacks.push_back(assets.Load<FontAsset>(fallback));
+        }
+    }
     return font;
 }
 

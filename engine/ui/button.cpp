@@ -1,0 +1,10 @@
+#include "engine/ui/button.hpp"
+
+namespace engine {
+ENGINE_COMPONENT(Button);
+
+void Button::OnPointerClick(const PointerEvent&) {
+    InvokeAll(onClick);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// A widget that runs its actions when clicked: pressed and released over it while
+// interactable.
+
+#include <vector>
+
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/ui_action.hpp"
+
+namespace engine {
+
+class Button : public Selectable {
+public:
+    std::vector<UiAction> onClick;
+
+    void OnPointerClick(const PointerEvent& e) override;
+
+    static void Reflect(TypeBuilder<Button>& t) {
+        Selectable::Reflect(t);
+        t.Field("OnClick", &Button::onClick);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/ui/horizontal_layout.hpp"
+
+#include <vector>
+
+#include "engine/ui/rect_transform.hpp"
+
+namespace engine {
+ENGINE_COMPONENT(HorizontalLayout);
+
+void HorizontalLayout::Arrange(RectTransform& element) {
+    std::vector<RectTransform*> row;
+    for (Transform* child : element.transform().children())
+        if (auto* r = child->gameObject().GetComponent<RectTransform>();
+            r && child->gameObject().activeSelf())
+            row.push_back(r);
+    if (row.empty()) return;
+
+    float total = spacing * static_cast<float>(row.size() - 1);
+    for (RectTransform* r : row)
+        total += r->size().x;
+    Rect area = element.rect();
+    float inner = area.size.x - padding.Left - padding.Right;
+    float x = padding.Left + (inner - total) * AlignFactor(alignment);
+    float across = AlignFactor(verticalAlignment);
+    // Children hang from the left edge of the element at the chosen height.
+    Vec2 anchor(0, across);
+    float innerHeight = area.size.y - padding.Top - padding.Bottom;
+    for (RectTransform* r : row) {
+        Vec2 s = r->size();
+        float bottom = padding.Bottom + (innerHeight - s.y) * across - area.size.y * across;
+        r->SetAnchorMin(anchor);
+        r->SetAnchorMax(anchor);
+        r->SetSizeDelta(s);
+        r->SetAnchoredPosition({x + r->pivot().x * s.x, bottom + r->pivot().y * s.y});
+        x += s.x + spacing;
+    }
+}
+
+}  // namespace engine

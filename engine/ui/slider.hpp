@@ -1,0 +1,44 @@
+#pragma once
+// A horizontal slider with a value from 0 to 1, set by pressing and dragging along the area
+// the handle slides in (the handle's parent, or the slider itself without a handle). The fill
+// rectangle's right anchor and the handle's anchors follow the value. Every change of the
+// value runs the actions with it.
+
+#include <vector>
+
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/ui_action.hpp"
+
+namespace engine {
+
+class Slider : public Selectable {
+public:
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
+    std::vector<UiAction> onValueChanged;
+
+    float value() const { return value_; }
+    void SetValue(float value);
+    void SetValueWithoutNotify(float value);
+
+    void Awake() override;
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnDrag(const PointerEvent& e) override;
+
+    static void Reflect(TypeBuilder<Slider>& t) {
+        Selectable::Reflect(t);
+        t.Field("Value", &Slider::value_)
+            .Field("FillRect", &Slider::fillRect)
+            .Field("HandleRect", &Slider::handleRect)
+            .Field("OnValueChanged", &Slider::onValueChanged)
+            .Operation("SetValue", &Slider::SetValue);
+    }
+
+private:
+    void SetFromPointer(Vec2 point);
+    void UpdateVisuals();
+    float value_ = 0;
+};
+
+}  // namespace engine

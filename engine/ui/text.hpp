@@ -1,0 +1,62 @@
+#pragma once
+// A graphic showing a string in a font at a size (in canvas units), aligned within its
+// rectangle and, with Wrap, broken into lines that fit its width. The text is rasterized in
+// its colour at the screen's pixel size once, and again only when the string, the font, the
+// size, the width, the alignment or the colour (but for its alpha) change.
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/text/font.hpp"
+#include "engine/text/text_alignment.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/owned_texture.hpp"
+
+namespace engine {
+
+class Text : public Graphic, public FontTarget {
+public:
+    std::string text;
+    Font fontAsset;
+    float fontSize = 32;
+    HorizontalAlign alignment = HorizontalAlign::Center;
+    VerticalAlign verticalAlignment = VerticalAlign::Middle;
+    bool wrap = true;
+
+    void SetText(const std::string& value) { text = value; }
+    const Font& font() const override { return fontAsset; }
+    void SetFont(Font font) override { fontAsset = std::move(font); }
+
+    void Draw(UiDrawContext& context) override;
+
+    static void Reflect(TypeBuilder<Text>& t) {
+        Graphic::Reflect(t);
+        t.Field("Text", &Text::text)
+            .Field("Font", &Text::fontAsset)
+            .Field("FontSize", &Text::fontSize)
+            .Field("Alignment", &Text::alignment)
+            .Field("VerticalAlignment", &Text::verticalAlignment)
+            .Field("Wrap", &Text::wrap)
+            .Operation("SetText", &Text::SetText);
+    }
+
+private:
+    // What the raster was made from.
+    struct RasterKey {
+        std::string text;
+        const FontAsset* font = nullptr;
+        int pixelSize = 0;
+        int wrapWidth = 0;
+        HorizontalAlign alignment = HorizontalAlign::Center;
+        Uint32 rgb = 0;
+        bool operator==(const RasterKey&) const = default;
+    };
+    void Rasterize(RasterKey key, SDL_Renderer* renderer);
+
+    RasterKey key_;
+    OwnedTexture texture_;
+    Vec2 textureSize_{0, 0};
+};
+
+}  // namespace engine
