@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/edge_collider_2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/runtime/trace.hpp"
 #include "game/core/course_properties.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/physics/affected_by_gravity.hpp"
@@ -164,6 +165,9 @@ void GameplayCameraController::MoveCamera(CameraMode requested) {
     }
 
     double now = time().time();
+    if (frameMode != previousCameraMode)
+        if (engine::Trace* trace = world().trace())
+            trace->Write({{"cameraMode", engine::EnumName(frameMode)}});
     if (frameMode != previousCameraMode ||
         (frameMode == CameraMode::ShowObjectOfInterest && objectOfInterest &&
          objectOfInterest != previousInterest) ||
