@@ -168,6 +168,9 @@ void GameplayCameraController::MoveCamera(CameraMode requested) {
     }
 
     double now = time().time();
+    if (frameMode != previousCameraMode)
+        if (engine::Trace* trace = world().trace())
+            trace->Write({{"cameraMode", engine::EnumName(frameMode)}});
     if (frameMode != previousCameraMode ||
         (frameMode == CameraMode::ShowObjectOfInterest && objectOfInterest &&
          objectOfInterest != previousInterest) ||

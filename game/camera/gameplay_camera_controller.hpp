@@ -2,6 +2,7 @@
 // The director of the course's main camera: each frame it decides what to show (a camera
 // mode), where to look and how far to zoom out, and eases the camera there. Frames the comet
 // whose turn it is, plays the course intro, obeys requests and applies screen shakes.
+// Each change of mode writes {"cameraMode": "<mode>"} to the trace.
 
 #include <limits>
 #include <vector>
