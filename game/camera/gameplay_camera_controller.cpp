@@ -157,9 +157,6 @@ void GameplayCameraController::MoveCamera(CameraMode requested) {
     } else {
         frameMode = GetCameraMode();
     }
-    if (frameMode != mode)
-        if (engine::Trace* trace = world().trace())
-            trace->Write({{"cameraMode", engine::EnumName(frameMode)}});
     mode = frameMode;
 
     if (nextObjectOfInterest) {
