@@ -5,36 +5,47 @@ namespace engine {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char c) {
-    return (c & 0xC0) == 0x80;
+// The character starting at text[i] and its length in bytes; 0 when it is invalid.
+int DecodeOne(std::string_view text, size_t i, char32_t& c) {
+    auto lead = static_cast<unsigned char>(text[i]);
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
+    if (length == 0 || i + static_cast<size_t>(length) > text.size()) return 0;
+    c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+        if ((next >> 6) != 0x2) return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return length;
 }
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80           ? 1
-                     : (lead >> 5) == 0x6  ? 2
-                     : (lead >> 4) == 0xE  ? 3
-                     : (lead >> 3) == 0x1E ? 4
-                                           : 0;
-        if (length == 0 || i + length > text.size()) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && IsContinuation(next);
-            c = (c << 6) | (next & 0x3F);
-        }
-        out.push_back(valid ? c : kReplacement);
-        i += valid ? length : 1;
+    for (size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        int length = DecodeOne(text, i, c);
+        out.push_back(length ? c : kReplacement);
+        i += length ? static_cast<size_t>(length) : 1;
+    }
+    return out;
+}
+
+std::optional<std::u32string> DecodeUtf8Strict(std::string_view text) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        int length = DecodeOne(text, i, c);
+        if (!length) return std::nullopt;
+        out.push_back(c);
+        i += static_cast<size_t>(length);
     }
     return out;
 }

@@ -1,7 +1,7 @@
 #include "game/persistence/language_tables.hpp"
 
 #include "game/persistence/json_values.hpp"
-#include "game/persistence/utf8.hpp"
+#include "engine/text/utf8.hpp"
 
 namespace game {
 
@@ -21,7 +21,7 @@ LanguageTables ReadLanguageTables(const LanguageFileList& files,
     for (const auto& file : files) {
         if (!file) continue;
         const std::string& name = file->name;
-        if (!DecodeUtf8(file->text)) {
+        if (!engine::DecodeUtf8Strict(file->text)) {
             error(name + ": Invalid localization file. Not UTF8?");
             continue;
         }

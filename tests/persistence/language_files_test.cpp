@@ -12,7 +12,7 @@
 #include "engine/log/log.hpp"
 #include "engine/text/font.hpp"
 #include "game/persistence/settings.hpp"
-#include "game/persistence/utf8.hpp"
+#include "engine/text/utf8.hpp"
 #include "support/temp_data_folder.hpp"
 #include "support/test_world.hpp"
 
@@ -70,7 +70,7 @@ TEST_P(LanguageFileTest, IsCompleteAndDrawnByItsFont) {
     ASSERT_NE(face, nullptr) << TTF_GetError();
     for (auto& [key, value] : language.items()) {
         ASSERT_TRUE(value.is_string()) << key;
-        auto characters = game::DecodeUtf8(value.get<std::string>());
+        auto characters = engine::DecodeUtf8Strict(value.get<std::string>());
         ASSERT_TRUE(characters) << key;
         for (char32_t c : *characters)
             EXPECT_TRUE(TTF_GlyphIsProvided32(face, c))
