@@ -116,8 +116,10 @@ void GameObject::PropagateActivation(bool becameActive) {
     for (Transform* child : children) {
         GameObject& go = child->gameObject();
         if (!go.alive()) continue;
-        if (go.activeSelf_) go.PropagateActivation(becameActive);
-        else if (becameActive) go.Initialize();
+        if (go.activeSelf_)
+            go.PropagateActivation(becameActive);
+        else if (becameActive)
+            go.Initialize();
     }
 }
 

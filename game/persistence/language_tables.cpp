@@ -1,7 +1,7 @@
 #include "game/persistence/language_tables.hpp"
 
-#include "game/persistence/json_values.hpp"
 #include "engine/text/utf8.hpp"
+#include "game/persistence/json_values.hpp"
 
 namespace game {
 

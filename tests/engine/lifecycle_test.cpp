@@ -68,10 +68,11 @@ TEST_F(LifecycleTest, AnInactiveObjectWakesOnItsFirstActivation) {
 }
 
 TEST_F(LifecycleTest, AnInactiveChildOfALoadedObjectWakesWithItsChildrenOnItsFirstActivation) {
-    auto& root = t.Build({{"children",
-                           {{{"name", "Hidden"},
-                             {"active", false},
-                             {"children", {{{"components", {{{"type", "Recorder"}, {"Label", "grandchild"}}}}}}}}}}});
+    auto& root =
+        t.Build({{"children",
+                  {{{"name", "Hidden"},
+                    {"active", false},
+                    {"children", {{{"components", {{{"type", "Recorder"}, {"Label", "grandchild"}}}}}}}}}}});
     t.Frames(1);
     EXPECT_TRUE(Take().empty());
     engine::GameObject& hidden = root.transform().Find("Hidden")->gameObject();

@@ -11,8 +11,8 @@
 #include "engine/content/assets.hpp"
 #include "engine/log/log.hpp"
 #include "engine/text/font.hpp"
-#include "game/persistence/settings.hpp"
 #include "engine/text/utf8.hpp"
+#include "game/persistence/settings.hpp"
 #include "support/temp_data_folder.hpp"
 #include "support/test_world.hpp"
 
