@@ -6,7 +6,6 @@
 
 #include "engine/physics/box2d_math.hpp"
 #include "engine/physics/collider_2d.hpp"
-#include "engine/physics/collider_outline_draw.hpp"
 #include "engine/physics/contact_events.hpp"
 #include "engine/physics/joint_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
@@ -42,12 +41,12 @@ private:
 // Box2D calls the Draw functions during DebugDraw; they only pass the outlines on.
 class OutlineAdapter : public b2Draw {
 public:
-    explicit OutlineAdapter(ColliderOutlineDraw& draw) : draw_(draw) { SetFlags(e_shapeBit); }
+    explicit OutlineAdapter(DebugDraw& draw) : draw_(draw) { SetFlags(e_shapeBit); }
     void DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override {
         points_.clear();
         for (int32 i = 0; i < count; ++i)
             points_.push_back(FromB2(vertices[i]));
-        draw_.Polygon(points_, Convert(color));
+        draw_.Polyline(points_, true, Convert(color));
     }
     void DrawSolidPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override {
         DrawPolygon(vertices, count, color);
@@ -60,14 +59,15 @@ public:
         DrawCircle(center, radius, color);
     }
     void DrawSegment(const b2Vec2& from, const b2Vec2& to, const b2Color& color) override {
-        draw_.Segment(FromB2(from), FromB2(to), Convert(color));
+        Vec2 ends[] = {FromB2(from), FromB2(to)};
+        draw_.Polyline(ends, false, Convert(color));
     }
     void DrawTransform(const b2Transform& /*xf*/) override {}
     void DrawPoint(const b2Vec2& /*p*/, float /*size*/, const b2Color& /*color*/) override {}
 
 private:
     static Color Convert(const b2Color& c) { return {c.r, c.g, c.b, c.a}; }
-    ColliderOutlineDraw& draw_;
+    DebugDraw& draw_;
     std::vector<Vec2> points_;
 };
 
@@ -133,7 +133,7 @@ int PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, std::span
     return static_cast<int>(count);
 }
 
-void PhysicsWorld::DrawColliders(ColliderOutlineDraw& draw) {
+void PhysicsWorld::DrawDebug(DebugDraw& draw) const {
     OutlineAdapter adapter(draw);
     box2d_->SetDebugDraw(&adapter);
     box2d_->DebugDraw();

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/debug_draw.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/world.hpp"
 #include "engine/physics/raycast_hit_2d.hpp"
@@ -22,12 +23,11 @@ class b2World;
 namespace engine {
 
 class Collider2D;
-class ColliderOutlineDraw;
 class ContactEvents;
 class Joint2D;
 class Rigidbody2D;
 
-class PhysicsWorld : public WorldSystem {
+class PhysicsWorld : public WorldSystem, public DebugDrawSource {
 public:
     static constexpr int VelocityIterations = 8;
     static constexpr int PositionIterations = 3;
@@ -44,8 +44,9 @@ public:
     int Raycast(Vec2 origin, Vec2 direction, float distance, std::span<RaycastHit2D> hits,
                 unsigned layerMask = Layers::AllMask);
 
-    // Hands the outline of every collider to draw.
-    void DrawColliders(ColliderOutlineDraw& draw);
+    // Hands the outline of every collider to draw; the colour tells the body's state (static,
+    // kinematic, sleeping, awake or out of the simulation).
+    void DrawDebug(DebugDraw& draw) const override;
 
     // --- For the physics components ---
     b2World& box2d() { return *box2d_; }

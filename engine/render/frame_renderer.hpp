@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/debug_draw.hpp"
+#include "engine/core/debug_draw.hpp"
 #include "engine/render/line_mesh.hpp"
 #include "engine/render/render_context.hpp"
 #include "engine/render/svg_cache.hpp"

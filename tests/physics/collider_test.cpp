@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/content/content_error.hpp"
+#include "engine/core/debug_draw.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
-#include "engine/physics/collider_outline_draw.hpp"
 #include "engine/physics/edge_collider_2d.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/polygon_collider_2d.hpp"
@@ -113,18 +113,20 @@ TEST_F(ColliderTest, ShapesFollowTheScaleAndPlacementOfTheirObjects) {
     EXPECT_NEAR(FirstHitDistance({2, 10}, {0, -1}), 5, 1e-4f);
 }
 
-class OutlineRecorder : public engine::ColliderOutlineDraw {
+class OutlineRecorder : public engine::DebugDraw {
 public:
     std::vector<std::vector<Vec2>> polygons;
     std::vector<std::pair<Vec2, float>> circles;
     int segments = 0;
-    void Polygon(std::span<const Vec2> points, const engine::Color&) override {
-        polygons.emplace_back(points.begin(), points.end());
+    void Polyline(std::span<const Vec2> points, bool closed, const engine::Color&) override {
+        if (closed)
+            polygons.emplace_back(points.begin(), points.end());
+        else
+            segments += static_cast<int>(points.size()) - 1;
     }
     void Circle(Vec2 center, float radius, const engine::Color&) override {
         circles.push_back({center, radius});
     }
-    void Segment(Vec2, Vec2, const engine::Color&) override { ++segments; }
 };
 
 TEST_F(ColliderTest, TheOutlinesOfEveryColliderCanBeDrawn) {
@@ -132,7 +134,7 @@ TEST_F(ColliderTest, TheOutlinesOfEveryColliderCanBeDrawn) {
     t.Build(Object("Ball", {0, 3}, {Rigidbody(), Circle(0.5f)}));
     t.Build(Object("Wall", {0, 0}, {kLoop}));
     OutlineRecorder outlines;
-    t.world.system<engine::PhysicsWorld>().DrawColliders(outlines);
+    t.world.system<engine::PhysicsWorld>().DrawDebug(outlines);
     ASSERT_EQ(outlines.polygons.size(), 1u);
     ASSERT_EQ(outlines.polygons[0].size(), 4u);
     auto [left, right] = std::minmax_element(outlines.polygons[0].begin(), outlines.polygons[0].end(),
