@@ -19,6 +19,9 @@
 #include "engine/render/sdl_presentation.hpp"
 #include "engine/render/svg_cache.hpp"
 #include "engine/render/svg_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 
 namespace {
 
@@ -29,6 +32,7 @@ constexpr int kLines = 20;
 constexpr int kPointsPerLine = 40;
 constexpr int kEmitters = 4;
 constexpr int kParticlesPerEmitter = 500;
+constexpr int kTexts = 30;
 
 // Every SVG under content/art, as paths below content/.
 std::vector<std::string> GameArt() {
@@ -40,7 +44,7 @@ std::vector<std::string> GameArt() {
     return paths;
 }
 
-void BuildBusyScene(World& world, int sprites, int lines, int emitters) {
+void BuildBusyScene(World& world, int sprites, int lines, int emitters, int texts) {
     Random random(7);
     GameObject& cameraObject = world.CreateObject("Camera");
     cameraObject.SetTag(Camera::MainCameraTag);
@@ -86,6 +90,26 @@ void BuildBusyScene(World& world, int sprites, int lines, int emitters) {
                 break;
         }
     }
+    // HUD-like labels on a canvas, in three columns.
+    if (texts > 0) {
+        GameObject& canvasObject = world.CreateObject("Canvas");
+        canvasObject.AddComponent<RectTransform>();
+        canvasObject.AddComponent<Canvas>();
+        Font font = world.assets().Load<FontAsset>("fonts/comfortaa.json");
+        for (int i = 0; i < texts; ++i) {
+            GameObject& o = world.CreateObject("Label", &canvasObject.transform());
+            auto& rect = o.AddComponent<RectTransform>();
+            rect.SetAnchorMin({0, 0});
+            rect.SetAnchorMax({0, 0});
+            rect.SetSizeDelta({380, 40});
+            rect.SetAnchoredPosition(
+                {220.0f + 420.0f * static_cast<float>(i % 3), 40.0f + 64.0f * static_cast<float>(i / 3)});
+            auto& text = o.AddComponent<Text>();
+            text.SetFont(font);
+            text.fontSize = 28;
+            text.SetText("Shot " + std::to_string(i + 1) + " of 12 \u2605");
+        }
+    }
     for (int i = 0; i < emitters; ++i) {
         GameObject& o = world.CreateObject("Emitter");
         o.transform().SetPosition({-12.0f + 8.0f * static_cast<float>(i), 0, 0});
@@ -105,7 +129,7 @@ void BuildBusyScene(World& world, int sprites, int lines, int emitters) {
 
 class Presented {
 public:
-    Presented(int sprites, int lines, int emitters) {
+    Presented(int sprites, int lines, int emitters, int texts) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_Init(SDL_INIT_EVENTS);
         world.assets().SetRoot(COMETSHOT_CONTENT_DIR);
@@ -113,7 +137,7 @@ public:
         options.headless = true;
         presentation = std::make_unique<SdlPresentation>("benchmark");
         presentation->Open(world, options);
-        BuildBusyScene(world, sprites, lines, emitters);
+        BuildBusyScene(world, sprites, lines, emitters, texts);
         // Warm the raster cache until every size is rasterized exactly.
         for (int i = 0; i < 200; ++i)
             presentation->Render(world);
@@ -124,17 +148,18 @@ public:
 
 void BusyFrame(benchmark::State& state) {
     Presented scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                    static_cast<int>(state.range(2)));
+                    static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
     for (auto _ : state)
         scene.presentation->Render(scene.world);
     state.counters["textures"] = scene.presentation->frameRenderer().svgCache().textureCount();
 }
 BENCHMARK(BusyFrame)
-    ->Args({kSprites, kLines, kEmitters})
-    ->Args({kSprites, 0, 0})
-    ->Args({0, kLines, 0})
-    ->Args({0, 0, kEmitters})
-    ->Args({0, 0, 0})
+    ->Args({kSprites, kLines, kEmitters, kTexts})
+    ->Args({kSprites, 0, 0, 0})
+    ->Args({0, kLines, 0, 0})
+    ->Args({0, 0, kEmitters, 0})
+    ->Args({0, 0, 0, kTexts})
+    ->Args({0, 0, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 
