@@ -10,6 +10,7 @@
 #include "engine/render/quad_drawing.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sorting_layers.hpp"
+#include "engine/render/texture_upload.hpp"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ SDL_Texture* MakeSoftDot(SDL_Renderer* renderer, int diameter) {
         }
     }
     SDL_UnlockSurface(surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = CreateTextureFrom(renderer, surface);
     SDL_FreeSurface(surface);
     return texture;
 }
@@ -68,7 +69,7 @@ SDL_Texture* FrameRenderer::ImageTexture(const ImageAsset& image) {
     auto it = images_.find(&image);
     if (it != images_.end() && it->second.path == image.path) return it->second.texture;
     if (it != images_.end()) SDL_DestroyTexture(it->second.texture);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, image.surface);
+    SDL_Texture* texture = CreateTextureFrom(renderer_, image.surface);
     images_[&image] = {image.path, texture};
     return texture;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log/log.hpp"
+#include "engine/render/texture_upload.hpp"
 
 namespace engine {
 
@@ -83,7 +84,7 @@ SvgCache::Entry* SvgCache::Nearest(Art& art, int width, int height) {
 SvgCache::Entry* SvgCache::Add(Art& art, const SvgAsset& svg, int width, int height) {
     --budget_;
     SDL_Surface* surface = Rasterize(svg, width, height);
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* texture = surface ? CreateTextureFrom(renderer_, surface) : nullptr;
     SDL_FreeSurface(surface);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -5,6 +5,7 @@
 
 #include "engine/text/text_layout.hpp"
 #include "engine/text/text_raster.hpp"
+#include "engine/render/texture_upload.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_draw_context.hpp"
 
@@ -18,7 +19,7 @@ void Text::Rasterize(RasterKey key, SDL_Renderer* renderer) {
                     static_cast<Uint8>(key_.rgb), 255};
     SurfacePtr raster = RasterizeText(LayOutText(*fontAsset, key_.pixelSize, key_.text, key_.wrapWidth),
                                       key_.alignment, color);
-    texture_.Reset(renderer, raster ? SDL_CreateTextureFromSurface(renderer, raster.get()) : nullptr);
+    texture_.Reset(renderer, raster ? CreateTextureFrom(renderer, raster.get()) : nullptr);
     if (texture_.get()) textureSize_ = {static_cast<float>(raster->w), static_cast<float>(raster->h)};
 }
 
