@@ -142,6 +142,7 @@ public:
         for (int i = 0; i < 200; ++i)
             presentation->Render(world);
     }
+    ~Presented() { world.Clear(); }  // the texts' textures go before the renderer
     World world;
     std::unique_ptr<SdlPresentation> presentation;
 };

@@ -15,33 +15,8 @@
 namespace engine {
 
 namespace {
-// Soft dots are made for every diameter up to this; larger ones are drawn scaled from it.
-constexpr int kLargestSoftDot = 128;
 // Width of debug outlines, in pixels.
 constexpr float kDebugLineHalfWidth = 0.75f;
-
-SDL_Texture* MakeSoftDot(SDL_Renderer* renderer, int diameter) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, diameter, diameter, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < diameter; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < diameter; ++x) {
-            float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(diameter) * 2 - 1;
-            float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(diameter) * 2 - 1;
-            float falloff = std::max(0.0f, 1 - (dx * dx + dy * dy));
-            // Tiny dots stay solid in the middle so that they still show.
-            float alpha = diameter <= 3 ? std::sqrt(falloff) : falloff * falloff;
-            row[x] =
-                SDL_MapRGBA(surface->format, 255, 255, 255, static_cast<Uint8>(std::lround(alpha * 255)));
-        }
-    }
-    SDL_UnlockSurface(surface);
-    SDL_Texture* texture = CreateTextureFrom(renderer, surface);
-    SDL_FreeSurface(surface);
-    return texture;
-}
 
 // The nearest screen-space renderer among the object's parents.
 const Renderer* ScreenSpaceOwner(const GameObject& object) {
@@ -52,13 +27,12 @@ const Renderer* ScreenSpaceOwner(const GameObject& object) {
 }
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), svgCache_(renderer) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), svgCache_(renderer), softDots_(renderer) {}
 
 FrameRenderer::~FrameRenderer() {
     for (auto& [image, texture] : images_)
         SDL_DestroyTexture(texture.texture);
-    for (SDL_Texture* t : softDots_)
-        if (t) SDL_DestroyTexture(t);
 }
 
 SDL_Texture* FrameRenderer::SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) {
@@ -71,15 +45,6 @@ SDL_Texture* FrameRenderer::ImageTexture(const ImageAsset& image) {
     if (it != images_.end()) SDL_DestroyTexture(it->second.texture);
     SDL_Texture* texture = CreateTextureFrom(renderer_, image.surface);
     images_[&image] = {image.path, texture};
-    return texture;
-}
-
-SDL_Texture* FrameRenderer::SoftDotTexture(int diameter) {
-    diameter = std::clamp(diameter, 1, kLargestSoftDot);
-    if (softDots_.size() < static_cast<size_t>(diameter))
-        softDots_.resize(static_cast<size_t>(diameter), nullptr);
-    SDL_Texture*& texture = softDots_[static_cast<size_t>(diameter - 1)];
-    if (!texture) texture = MakeSoftDot(renderer_, diameter);
     return texture;
 }
 
@@ -127,13 +92,24 @@ SDL_Rect FrameRenderer::AreaOf(const Camera& camera) const {
     return clipped;
 }
 
+bool FrameRenderer::CoveredByACamera() const {
+    return std::any_of(cameras_.begin(), cameras_.end(), [&](const Camera* camera) {
+        SDL_Rect area = AreaOf(*camera);
+        return camera->ClearFlags == CameraClear::SolidColor && area.x == 0 && area.y == 0 &&
+               area.w == output_.width && area.h == output_.height;
+    });
+}
+
 void FrameRenderer::Draw(World& world) {
     SDL_GetRendererOutputSize(renderer_, &output_.width, &output_.height);
     svgCache_.BeginFrame();
+    softDots_.BeginFrame();
     Collect(world);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (!CoveredByACamera()) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     for (const Camera* camera : cameras_)
         DrawCamera(*camera);
     DrawScreenSpace();

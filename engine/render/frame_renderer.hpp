@@ -45,7 +45,9 @@ public:
     const PixelMapping& mapping() const override { return mapping_; }
     SDL_Texture* SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) override;
     SDL_Texture* ImageTexture(const ImageAsset& image) override;
-    SDL_Texture* SoftDotTexture(int diameter) override;
+    TintedTexture SoftDot(int diameter, const Color& color) override {
+        return softDots_.Tinted(diameter, color);
+    }
 
 private:
     struct Item {
@@ -60,6 +62,8 @@ private:
     void ApplyImageEffects();
     void SetArea(const SDL_Rect& area);
     SDL_Rect AreaOf(const Camera& camera) const;
+    // Whether a camera paints its background over the whole output (no need to clear it).
+    bool CoveredByACamera() const;
 
     // DebugDraw
     void Polyline(std::span<const Vec2> worldPoints, bool closed, const Color& color) override;
@@ -72,7 +76,7 @@ private:
         SDL_Texture* texture;
     };
     std::map<const ImageAsset*, ImageTextureEntry> images_;
-    std::vector<SDL_Texture*> softDots_;
+    SoftDots softDots_;
     Size output_;
     SDL_Rect area_{};
     const Camera* camera_ = nullptr;

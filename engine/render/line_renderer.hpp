@@ -8,6 +8,7 @@
 
 #include "engine/render/blend.hpp"
 #include "engine/render/line_mesh.hpp"
+#include "engine/render/line_raster.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
@@ -41,6 +42,7 @@ public:
 
 private:
     LineMesh mesh_;
+    LineRaster raster_;
     std::vector<Vec2> pixels_;
     std::vector<SDL_Color> colors_;
 };

@@ -191,9 +191,9 @@ void ParticleSystem::Draw(RenderContext& context) {
         Color c = p.color;
         Color over = ColorOverLifetime.Evaluate(life);
         c = {c.r * over.r * color.r, c.g * over.g * color.g, c.b * over.b * color.b, c.a * over.a * color.a};
-        SDL_Texture* texture =
-            Texture ? context.SvgTexture(*Texture, diameter, diameter) : context.SoftDotTexture(diameter);
-        if (texture) DrawTexture(context.sdl(), texture, quad, c, blend);
+        TintedTexture drawn = Texture ? TintedTexture{context.SvgTexture(*Texture, diameter, diameter), c}
+                                      : context.SoftDot(diameter, c);
+        if (drawn.texture) DrawTexture(context.sdl(), drawn.texture, quad, drawn.tint, blend);
     }
 }
 

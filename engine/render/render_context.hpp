@@ -1,13 +1,14 @@
 #pragma once
 // What renderers draw with: the SDL renderer (the software one when headless), the output
 // size, the camera being drawn and the mapping from world positions to output pixels, and
-// textures: rasterized SVGs from the backend's cache, raster images, the built-in soft dot.
+// textures: rasterized SVGs from the backend's cache, raster images, the built-in soft dots.
 
 #include <SDL.h>
 
 #include "engine/math/types.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/pixel_mapping.hpp"
+#include "engine/render/soft_dots.hpp"
 #include "engine/render/svg_asset.hpp"
 
 namespace engine {
@@ -32,8 +33,9 @@ public:
     // crisp without rasterizing every frame); null when it cannot be rasterized.
     virtual SDL_Texture* SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) = 0;
     virtual SDL_Texture* ImageTexture(const ImageAsset& image) = 0;
-    // A white disc fading softly to transparent at its rim, this many pixels across.
-    virtual SDL_Texture* SoftDotTexture(int diameter) = 0;
+    // A disc fading softly to transparent at its rim, this many pixels across, in a colour:
+    // the texture and the tint to draw it with.
+    virtual TintedTexture SoftDot(int diameter, const Color& color) = 0;
 };
 
 }  // namespace engine

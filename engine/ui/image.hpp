@@ -13,7 +13,7 @@
 #include "engine/render/render_context.hpp"
 #include "engine/render/svg_asset.hpp"
 #include "engine/ui/graphic.hpp"
-#include "engine/ui/owned_texture.hpp"
+#include "engine/render/owned_texture.hpp"
 #include "engine/ui/ui_geometry.hpp"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include "engine/text/font.hpp"
 #include "engine/text/text_alignment.hpp"
 #include "engine/ui/graphic.hpp"
-#include "engine/ui/owned_texture.hpp"
+#include "engine/render/owned_texture.hpp"
 
 namespace engine {
 

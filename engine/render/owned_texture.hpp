@@ -1,5 +1,5 @@
 #pragma once
-// A texture a widget made on the presentation's renderer and frees when it makes another or
+// A texture a component made on the presentation's renderer and frees when it makes another or
 // is destroyed. A texture of a renderer that has since been replaced went with it.
 
 #include <SDL.h>
