@@ -1,4 +1,4 @@
-// The animation showcase loads and its beacon cycles through its states.
+// The showcase's beacon cycles through its animation states.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 TEST(ShowcaseAnimTest, TheBeaconCyclesItsStates) {
     testing_support::TestWorld t;
-    t.world.scenes().LoadSceneNow("Scene-ShowcaseAnim");
+    t.world.scenes().LoadSceneNow("Scene-Showcase");
     auto* beacon = t.world.Find("Beacon")->GetComponent<engine::Animator>();
     std::vector<std::string> visited;
     for (int frame = 0; frame < 5 * 60; ++frame) {

@@ -34,7 +34,7 @@ const Probe kProbes[] = {
     {"the Foreground disc over the Default one", 154, 486, Hex("#ff6b6b")},
     {"the Default disc over the Background one of higher order", 190, 486, Hex("#6bffb0")},
     {"the hexagon's line", 565, 137, Hex("#7fd4ff")},
-    {"the camera's background", 640, 540, Hex("#0b1026")},
+    {"the camera's background", 560, 330, Hex("#0b1026")},
     {"the inset camera's background under its 35 % dimming", 980, 195, {17, 22, 52}},
 };
 
@@ -54,7 +54,7 @@ TEST_F(ShowcaseTest, ShowsEachRendererWhereTheSceneSaysAndTheFadeCoversIt) {
     r.Draw();
     for (const Probe& p : kProbes)
         EXPECT_TRUE(Near(r.Pixel(p.x, p.y), p.expected)) << p.what;
-    Rgb floor = r.Pixel(640, 662);
+    Rgb floor = r.Pixel(320, 662);
     EXPECT_TRUE(Near(floor, Hex("#1d2550")) || Near(floor, Hex("#27316a")) || Near(floor, Hex("#6f7fd6")))
         << floor;
     for (auto* emitter : r.test.world.FindObjectsOfType<engine::ParticleSystem>())
@@ -63,7 +63,7 @@ TEST_F(ShowcaseTest, ShowsEachRendererWhereTheSceneSaysAndTheFadeCoversIt) {
     fade->SetFloat("_Fade", 0.5f);
     r.Draw();
     Rgb background = Hex("#0b1026"), cover = Hex("#05060f");
-    EXPECT_TRUE(Near(r.Pixel(640, 540), {(background.r + cover.r) / 2, (background.g + cover.g) / 2,
+    EXPECT_TRUE(Near(r.Pixel(560, 330), {(background.r + cover.r) / 2, (background.g + cover.g) / 2,
                                          (background.b + cover.b) / 2}));
     fade->SetFloat("_Fade", 1);
     r.Draw();

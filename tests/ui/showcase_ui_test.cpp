@@ -1,4 +1,5 @@
-// The interface showcase draws its texts and widgets, and its widgets work.
+// The showcase's interface page (half size, in the bottom right quarter of the screen) draws
+// its texts and widgets, and its widgets work.
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,22 @@ namespace {
 
 using ui_testing::FindInk;
 
+// A region of the page as laid out at full size (SDL's frame) on the screen.
+SDL_Rect OnScreen(SDL_Rect page) {
+    return {640 + page.x / 2, 360 + page.y / 2, page.w / 2, page.h / 2};
+}
+
+// A position on the page as laid out at full size (canvas units from the screen's centre).
+engine::Vec2 OnCanvas(engine::Vec2 page) {
+    return engine::Vec2(320, -180) + page / 2.0f;
+}
+
 TEST(ShowcaseUiTest, DrawsItsTextsAndWidgets) {
     struct Case {
         const char* what;
         testing_support::Rgb color;
-        SDL_Rect region;
-        int minimumPixels;
+        SDL_Rect pageRegion;
+        int minimumPixels;  // at full size
     };
     const Case cases[] = {
         {"title", {0xff, 0xd2, 0x3f}, {0, 0, 1280, 110}, 500},
@@ -27,27 +38,27 @@ TEST(ShowcaseUiTest, DrawsItsTextsAndWidgets) {
         {"the slider's fill", {0xff, 0xd2, 0x3f}, {750, 300, 200, 20}, 1500},
     };
     testing_support::RenderFixture r;
-    r.test.world.scenes().LoadSceneNow("Scene-ShowcaseUI");
+    r.test.world.scenes().LoadSceneNow("Scene-Showcase");
     r.Draw();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_GE(FindInk(r, c.color, c.region).close, c.minimumPixels);
+        EXPECT_GE(FindInk(r, c.color, OnScreen(c.pageRegion)).close, c.minimumPixels / 4);
     }
 }
 
 TEST(ShowcaseUiTest, ItsButtonSliderAndTogglesAreBound) {
     testing_support::TestWorld w;
-    w.world.scenes().LoadSceneNow("Scene-ShowcaseUI");
+    w.world.scenes().LoadSceneNow("Scene-Showcase");
     auto& status = *w.world.Find("Status")->GetComponent<engine::Text>();
     ui_testing::Pointer pointer(w.world);
 
-    pointer.Tap({320, 150});
+    pointer.Tap(OnCanvas({320, 150}));
     EXPECT_EQ(status.text, "Button clicked ★");
-    pointer.Tap({440, -60});
+    pointer.Tap(OnCanvas({440, -60}));
     EXPECT_EQ(status.text, "Window");
     EXPECT_FALSE(w.world.Find("Full Screen")->GetComponent<engine::Toggle>()->isOn());
-    pointer.Tap({130, 50});  // the slider's left end
-    EXPECT_FLOAT_EQ(w.world.Find("Glow")->GetComponent<engine::Image>()->color.a, 0);
+    pointer.Tap(OnCanvas({130, 50}));  // the slider's left end
+    EXPECT_FLOAT_EQ(w.world.Find("Glow Star")->GetComponent<engine::Image>()->color.a, 0);
 }
 
 }  // namespace
