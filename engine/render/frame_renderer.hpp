@@ -44,9 +44,13 @@ public:
     const Camera* camera() const override { return camera_; }
     const PixelMapping& mapping() const override { return mapping_; }
     SDL_Texture* SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) override;
+    TintedTexture TintedSvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight,
+                                   const Color& tint) override {
+        return svgCache_.GetTinted(svg, pixelWidth, pixelHeight, tint);
+    }
     SDL_Texture* ImageTexture(const ImageAsset& image) override;
-    TintedTexture SoftDot(int diameter, const Color& color) override {
-        return softDots_.Tinted(diameter, color);
+    TintedTexture SoftDot(int diameter, const Color& color, SDL_BlendMode blend) override {
+        return softDots_.Tinted(diameter, color, blend);
     }
 
 private:

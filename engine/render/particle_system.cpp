@@ -192,7 +192,7 @@ void ParticleSystem::Draw(RenderContext& context) {
         Color over = ColorOverLifetime.Evaluate(life);
         c = {c.r * over.r * color.r, c.g * over.g * color.g, c.b * over.b * color.b, c.a * over.a * color.a};
         TintedTexture drawn = Texture ? TintedTexture{context.SvgTexture(*Texture, diameter, diameter), c}
-                                      : context.SoftDot(diameter, c);
+                                      : context.SoftDot(diameter, c, blend);
         if (drawn.texture) DrawTexture(context.sdl(), drawn.texture, quad, drawn.tint, blend);
     }
 }

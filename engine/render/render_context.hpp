@@ -32,10 +32,14 @@ public:
     // The artwork rasterized at about this pixel size (cached in size steps so zooming stays
     // crisp without rasterizing every frame); null when it cannot be rasterized.
     virtual SDL_Texture* SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) = 0;
+    // The same in a tint: the texture and the tint left to draw it with (none once the
+    // software renderer has the tint baked in).
+    virtual TintedTexture TintedSvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight,
+                                           const Color& tint) = 0;
     virtual SDL_Texture* ImageTexture(const ImageAsset& image) = 0;
-    // A disc fading softly to transparent at its rim, this many pixels across, in a colour:
-    // the texture and the tint to draw it with.
-    virtual TintedTexture SoftDot(int diameter, const Color& color) = 0;
+    // A disc fading softly to transparent at its rim, this many pixels across, in a colour,
+    // to be drawn with a blend mode: the texture and the tint to draw it with.
+    virtual TintedTexture SoftDot(int diameter, const Color& color, SDL_BlendMode blend) = 0;
 };
 
 }  // namespace engine

@@ -76,14 +76,17 @@ SDL_Texture* SoftDots::White(int diameter) {
     return texture;
 }
 
-TintedTexture SoftDots::Tinted(int diameter, const Color& color) {
+TintedTexture SoftDots::Tinted(int diameter, const Color& color, SDL_BlendMode blend) {
     SDL_Color c = ToSdlColor(color);
     bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     if (!bakes_ || white || diameter > LargestBaked) return {White(diameter), color};
     diameter = std::max(diameter, 1);
     std::uint32_t r = Quantize(c.r, kColorBits), g = Quantize(c.g, kColorBits), b = Quantize(c.b, kColorBits),
                   a = Quantize(c.a, kAlphaBits);
-    std::uint32_t key = static_cast<std::uint32_t>(diameter) << (3 * kColorBits + kAlphaBits) |
+    // Blend modes are single bits up to 8, baked diameters below 64.
+    static_assert(LargestBaked < 64);
+    std::uint32_t key = static_cast<std::uint32_t>(blend) << 28 |
+                        static_cast<std::uint32_t>(diameter) << (3 * kColorBits + kAlphaBits) |
                         r << (2 * kColorBits + kAlphaBits) | g << (kColorBits + kAlphaBits) |
                         b << kAlphaBits | a;
     auto it = baked_.find(key);

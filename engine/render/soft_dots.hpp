@@ -3,7 +3,8 @@
 // once for each diameter. The software renderer tints a copy at less than half the speed of
 // a plain copy, so there a tinted dot is baked with its colour (quantized, so that a few
 // hundred textures serve a whole effect) and drawn untinted; dots unused for a while are
-// freed. Accelerated renderers tint for free and always get the white dot.
+// freed. Each blend mode has its own baked dots: SDL re-plans a texture's copies whenever its
+// blend mode changes. Accelerated renderers tint for free and always get the white dot.
 
 #include <SDL.h>
 
@@ -12,14 +13,9 @@
 #include <vector>
 
 #include "engine/math/types.hpp"
+#include "engine/render/tinted_texture.hpp"
 
 namespace engine {
-
-// A texture and the tint to draw it with.
-struct TintedTexture {
-    SDL_Texture* texture = nullptr;
-    Color tint = Color::White();
-};
 
 class SoftDots {
 public:
@@ -37,7 +33,7 @@ public:
 
     void BeginFrame();
     SDL_Texture* White(int diameter);
-    TintedTexture Tinted(int diameter, const Color& color);
+    TintedTexture Tinted(int diameter, const Color& color, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     int bakedCount() const { return static_cast<int>(baked_.size()); }
 
 private:

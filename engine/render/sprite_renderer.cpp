@@ -10,12 +10,12 @@ namespace engine {
 
 ENGINE_COMPONENT(SpriteRenderer);
 
-SDL_Texture* SpriteRenderer::Texture(RenderContext& context, float pixelWidth, float pixelHeight) const {
-    if (Art->image) return context.ImageTexture(*Art->image);
+TintedTexture SpriteRenderer::Texture(RenderContext& context, float pixelWidth, float pixelHeight) const {
+    if (Art->image) return {context.ImageTexture(*Art->image), color};
     int width = static_cast<int>(std::lround(pixelWidth)),
         height = static_cast<int>(std::lround(pixelHeight));
-    if (width < 1 || height < 1) return nullptr;
-    return context.SvgTexture(*Art->svg, width, height);
+    if (width < 1 || height < 1) return {};
+    return context.TintedSvgTexture(*Art->svg, width, height, color);
 }
 
 void SpriteRenderer::Draw(RenderContext& context) {
@@ -24,8 +24,8 @@ void SpriteRenderer::Draw(RenderContext& context) {
     PixelQuad quad = PlaceQuad(transform(), size, Pivot, context.mapping());
     if (!quad.Overlaps(context.drawArea())) return;
     if (!Tiled && TextureOffset == Vec2(0)) {
-        if (SDL_Texture* texture = Texture(context, quad.width(), quad.height()))
-            DrawTexture(context.sdl(), texture, quad, color);
+        TintedTexture drawn = Texture(context, quad.width(), quad.height());
+        if (drawn.texture) DrawTexture(context.sdl(), drawn.texture, quad, drawn.tint);
         return;
     }
     Vec2 tile = Tiled ? TileSize : size;
@@ -33,8 +33,8 @@ void SpriteRenderer::Draw(RenderContext& context) {
     // Upright tiles: the rectangle's extent on screen, tiles scaled with it.
     float width = quad.width(), height = quad.height();
     float tileWidth = width * tile.x / size.x, tileHeight = height * tile.y / size.y;
-    SDL_Texture* texture = Texture(context, tileWidth, tileHeight);
-    if (!texture) return;
+    TintedTexture drawn = Texture(context, tileWidth, tileHeight);
+    if (!drawn.texture) return;
     float left = quad.centre.x - width / 2, bottom = quad.centre.y + height / 2;
     SDL_Rect area = context.drawArea();
     SDL_Rect rect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom - height)),
@@ -55,7 +55,7 @@ void SpriteRenderer::Draw(RenderContext& context) {
             float tileLeft = left + (column - TextureOffset.x) * tileWidth;
             PixelQuad piece{
                 {tileLeft + tileWidth / 2, tileBottom - tileHeight / 2}, {tileWidth, 0}, {0, -tileHeight}};
-            DrawTexture(context.sdl(), texture, piece, color);
+            DrawTexture(context.sdl(), drawn.texture, piece, drawn.tint);
         }
     }
     SDL_RenderSetClipRect(context.sdl(), &area);

@@ -5,6 +5,7 @@
 
 #include "engine/render/image_asset.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/tinted_texture.hpp"
 
 namespace engine {
 
@@ -34,8 +35,7 @@ public:
     }
 
 private:
-    SDL_Texture* Texture(RenderContext& context, float pixelWidth, float pixelHeight) const;
-    void DrawTiles(RenderContext& context, const struct PixelQuad& area);
+    TintedTexture Texture(RenderContext& context, float pixelWidth, float pixelHeight) const;
 };
 
 }  // namespace engine

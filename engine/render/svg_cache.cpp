@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "engine/log/log.hpp"
+#include "engine/render/quad_drawing.hpp"
+#include "engine/render/software_renderer.hpp"
+#include "engine/render/texture_compose.hpp"
 #include "engine/render/texture_upload.hpp"
 
 namespace engine {
@@ -14,6 +17,21 @@ namespace {
 constexpr double kStepsPerOctave = 4;
 // Below this many pixels every size is its own step: such textures cost next to nothing.
 constexpr int kSmallestStep = 8;
+// A rasterization counts once against a frame's budget for each this many pixels (so a
+// large texture may use up the frame's budget alone), and a size waits a frame longer before
+// it gets its exact texture for each the other many: large art stays on its steps until a
+// zoom has really come to rest.
+constexpr int kPixelsPerRasterization = 512 * 512;
+constexpr int kSettlePixelsPerFrame = 128 * 1024;
+constexpr int kMostFramesToSettle = 30;
+// Art drawn for the first time is rasterized at once, at most this many pixels large (drawn
+// scaled until its size settles): a course starts zoomed in, on art several screens wide.
+constexpr double kLargestFirstRaster = 1024.0 * 1024.0;
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 }  // namespace
 
 SvgCache::~SvgCache() {
@@ -22,12 +40,11 @@ SvgCache::~SvgCache() {
             if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-SvgCache::SvgCache(SDL_Renderer* renderer) : renderer_(renderer) {
+SvgCache::SvgCache(SDL_Renderer* renderer, long long maxCachedPixels)
+    : renderer_(renderer), bakesTints_(IsSoftwareRenderer(renderer)), maxCachedPixels_(maxCachedPixels) {
     // The software renderer samples the nearest pixel anyway, and rotates smoothly only at a
     // third of the speed.
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    scaleMode_ = (info.flags & SDL_RENDERER_SOFTWARE) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    scaleMode_ = bakesTints_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
 int SvgCache::StepSize(int pixels) {
@@ -46,14 +63,39 @@ SDL_Surface* SvgCache::Rasterize(const SvgAsset& svg, int width, int height) {
 void SvgCache::BeginFrame() {
     ++frame_;
     budget_ = RasterizationsPerFrame;
-    std::swap(missedLastFrame_, missedThisFrame_);
-    missedThisFrame_.clear();
+    std::erase_if(missing_, [&](const auto& m) { return m.second.last < frame_ - 1; });
     for (auto& [svg, art] : arts_) {
         std::erase_if(art.entries, [&](const Entry& e) {
             bool stale = frame_ - e.lastUsed > UnusedFramesKept;
-            if (stale && e.texture) SDL_DestroyTexture(e.texture);
+            if (stale) Release(e);
             return stale;
         });
+        std::erase_if(art.tints, [&](const TintRequest& t) { return t.lastFrame < frame_ - 1; });
+    }
+    ReleaseOverBudget();
+}
+
+void SvgCache::Release(const Entry& entry) {
+    if (!entry.texture) return;
+    SDL_DestroyTexture(entry.texture);
+    cachedPixels_ -= static_cast<long long>(entry.width) * entry.height;
+}
+
+void SvgCache::ReleaseOverBudget() {
+    // Textures drawn in the last frame stay: dropping them would only rasterize them again.
+    while (cachedPixels_ > maxCachedPixels_) {
+        Art* oldestArt = nullptr;
+        size_t oldest = 0;
+        for (auto& [svg, art] : arts_)
+            for (size_t i = 0; i < art.entries.size(); ++i) {
+                const Entry& e = art.entries[i];
+                if (e.texture && e.lastUsed < frame_ - 1 &&
+                    (!oldestArt || e.lastUsed < oldestArt->entries[oldest].lastUsed))
+                    oldestArt = &art, oldest = i;
+            }
+        if (!oldestArt) return;
+        Release(oldestArt->entries[oldest]);
+        oldestArt->entries.erase(oldestArt->entries.begin() + static_cast<std::ptrdiff_t>(oldest));
     }
 }
 
@@ -64,9 +106,9 @@ int SvgCache::textureCount() const {
     return n;
 }
 
-SvgCache::Entry* SvgCache::Find(Art& art, int width, int height) {
+SvgCache::Entry* SvgCache::Find(Art& art, int width, int height, SDL_Color tint) {
     for (Entry& e : art.entries)
-        if (e.width == width && e.height == height) return &e;
+        if (e.width == width && e.height == height && SameColor(e.tint, tint)) return &e;
     return nullptr;
 }
 
@@ -74,6 +116,7 @@ SvgCache::Entry* SvgCache::Nearest(Art& art, int width, int height) {
     Entry* best = nullptr;
     double bestDistance = 0;
     for (Entry& e : art.entries) {
+        if (!SameColor(e.tint, kWhite)) continue;
         double d = std::abs(std::log(static_cast<double>(e.width) / width)) +
                    std::abs(std::log(static_cast<double>(e.height) / height));
         if (!best || d < bestDistance) best = &e, bestDistance = d;
@@ -81,8 +124,19 @@ SvgCache::Entry* SvgCache::Nearest(Art& art, int width, int height) {
     return best;
 }
 
+SvgCache::Entry* SvgCache::AddFirst(Art& art, const SvgAsset& svg, int width, int height) {
+    double area = static_cast<double>(width) * height;
+    if (area <= kLargestFirstRaster) return Add(art, svg, width, height);
+    double k = std::sqrt(kLargestFirstRaster / area);
+    return Add(art, svg, std::max(1, static_cast<int>(width * k)), std::max(1, static_cast<int>(height * k)));
+}
+
+void SvgCache::Spend(int width, int height) {
+    budget_ -= std::max(1, width * height / kPixelsPerRasterization);
+}
+
 SvgCache::Entry* SvgCache::Add(Art& art, const SvgAsset& svg, int width, int height) {
-    --budget_;
+    Spend(width, height);
     SDL_Surface* surface = Rasterize(svg, width, height);
     SDL_Texture* texture = surface ? CreateTextureFrom(renderer_, surface) : nullptr;
     SDL_FreeSurface(surface);
@@ -94,38 +148,94 @@ SvgCache::Entry* SvgCache::Add(Art& art, const SvgAsset& svg, int width, int hei
         Log::Error("Could not rasterize " + svg.path + " at " + std::to_string(width) + "x" +
                    std::to_string(height) + ": " + SDL_GetError());
     }
-    art.entries.push_back({width, height, texture, frame_});
-    return &art.entries.back();
+    return &Keep(art, {width, height, texture, frame_, kWhite});
 }
 
-SDL_Texture* SvgCache::Use(Entry& entry) {
+SvgCache::Entry* SvgCache::AddTinted(Art& art, const Entry& plain, SDL_Color tint) {
+    Spend(plain.width, plain.height);
+    SDL_Rect whole{0, 0, plain.width, plain.height};
+    SDL_Texture* texture =
+        ComposeTexture(renderer_, plain.texture, plain.width, plain.height, {{whole, whole}}, tint);
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture, scaleMode_);
+    return &Keep(art, {plain.width, plain.height, texture, frame_, tint});
+}
+
+SvgCache::Entry& SvgCache::Keep(Art& art, Entry entry) {
+    if (entry.texture) cachedPixels_ += static_cast<long long>(entry.width) * entry.height;
+    art.entries.push_back(entry);
+    return art.entries.back();
+}
+
+bool SvgCache::SteadyTint(Art& art, SDL_Color tint) {
+    auto it = std::find_if(art.tints.begin(), art.tints.end(),
+                           [&](const TintRequest& t) { return SameColor(t.tint, tint); });
+    if (it == art.tints.end()) {
+        art.tints.push_back({tint, frame_, -1});
+        return false;
+    }
+    if (it->lastFrame != frame_) {
+        it->frameBefore = it->lastFrame;
+        it->lastFrame = frame_;
+    }
+    return it->frameBefore == frame_ - 1;
+}
+
+SvgCache::Entry* SvgCache::Used(Entry& entry) {
     entry.lastUsed = frame_;
-    return entry.texture;
+    return &entry;
 }
 
 SDL_Texture* SvgCache::Get(const SvgAsset& svg, int width, int height) {
+    Entry* entry = Lookup(svg, width, height);
+    return entry ? entry->texture : nullptr;
+}
+
+int SvgCache::FramesToSettle(int width, int height) {
+    return std::min(kMostFramesToSettle, 1 + width * height / kSettlePixelsPerFrame);
+}
+
+SvgCache::Entry* SvgCache::Lookup(const SvgAsset& svg, int width, int height) {
     width = std::clamp(width, 1, MaxPixels);
     height = std::clamp(height, 1, MaxPixels);
     Art& art = arts_[&svg];
     if (art.path != svg.path) {  // a new asset at the address of a released one
         for (Entry& e : art.entries)
-            if (e.texture) SDL_DestroyTexture(e.texture);
-        art = {svg.path, {}};
+            Release(e);
+        art = {svg.path, {}, {}};
     }
-    if (Entry* exact = Find(art, width, height)) return Use(*exact);
+    if (Entry* exact = Find(art, width, height)) return Used(*exact);
 
-    Request request{&svg, width, height};
-    bool steady = missedLastFrame_.contains(request);
-    missedThisFrame_.insert(request);
-    if (art.entries.empty() || (steady && budget_ > 0))
-        if (Entry* e = Add(art, svg, width, height)) return Use(*e);
+    auto [missing, fresh] = missing_.try_emplace({&svg, width, height}, Missing{frame_, frame_});
+    missing->second.last = frame_;
+    bool settled = frame_ - missing->second.first >= FramesToSettle(width, height);
+    if (art.entries.empty()) return Used(*AddFirst(art, svg, width, height));
+    if (settled && budget_ > 0)
+        if (Entry* e = Add(art, svg, width, height)) return Used(*e);
 
     int stepWidth = StepSize(width), stepHeight = StepSize(height);
-    if (Entry* step = Find(art, stepWidth, stepHeight)) return Use(*step);
+    if (Entry* step = Find(art, stepWidth, stepHeight)) return Used(*step);
     if (budget_ > 0)
-        if (Entry* e = Add(art, svg, stepWidth, stepHeight)) return Use(*e);
+        if (Entry* e = Add(art, svg, stepWidth, stepHeight)) return Used(*e);
     Entry* nearest = Nearest(art, width, height);
-    return nearest ? Use(*nearest) : nullptr;
+    return nearest ? Used(*nearest) : nullptr;
+}
+
+TintedTexture SvgCache::GetTinted(const SvgAsset& svg, int width, int height, const Color& tint) {
+    Entry* plain = Lookup(svg, width, height);
+    SDL_Color c = ToSdlColor(tint);
+    if (!plain || !plain->texture) return {};
+    if (!bakesTints_ || SameColor(c, kWhite) || c.a == 0) return {plain->texture, tint};
+    // Whichever texture serves the size (exact or a step) gets the tinted copy.
+    int servedWidth = plain->width, servedHeight = plain->height;
+    Art& art = arts_[&svg];
+    bool steady = SteadyTint(art, c);
+    if (Entry* baked = Find(art, servedWidth, servedHeight, c))
+        return {Used(*baked)->texture, Color::White()};
+    if (steady && budget_ > 0)
+        if (Entry* baked = AddTinted(art, *plain, c)) return {Used(*baked)->texture, Color::White()};
+    plain = Find(art, servedWidth, servedHeight);  // adding may have moved the entries
+    return {plain->texture, tint};
 }
 
 }  // namespace engine

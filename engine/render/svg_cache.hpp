@@ -1,20 +1,28 @@
 #pragma once
 // Rasterized SVG artwork, kept as textures per pixel size. A size seen in two frames in a row
-// gets a texture of exactly that size (drawn unscaled: crisp and the fastest blit); a size
-// that keeps changing (zooming, pulsing) is served from size steps a quarter octave apart,
+// gets a texture of exactly that size (drawn unscaled: crisp and the fastest blit; large
+// sizes wait up to half a second more); a size that keeps changing (zooming, pulsing) is
+// served from size steps a quarter octave apart,
 // so edges stay crisp without rasterizing every frame. Rasterizing is slow (about 2 ms for
-// 256 x 256 pixels), so each frame may rasterize only a few textures; meanwhile the nearest
-// size at hand is drawn. Art that has no texture yet is always rasterized. Textures unused
-// for a while are released.
+// 256 x 256 pixels), so each frame may rasterize only a few textures (one large one); meanwhile the nearest
+// size at hand is drawn. Art that has no texture yet is always rasterized (large art at a
+// reduced size first). Textures unused
+// for a while are released, and the least recently used ones whenever the textures together
+// hold more than MaxCachedPixels (or the cap given).
+//
+// The software renderer tints a copy at less than half the speed of a plain one: there a tint
+// asked for in two frames in a row is baked into a copy of the texture serving the size (one
+// of the frame's few rasterizations), and the copy is drawn untinted. Tints that keep changing (a
+// fade) are applied while drawing.
 
 #include <SDL.h>
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/render/svg_asset.hpp"
+#include "engine/render/tinted_texture.hpp"
 
 namespace engine {
 
@@ -22,9 +30,10 @@ class SvgCache {
 public:
     static constexpr int RasterizationsPerFrame = 4;
     static constexpr int UnusedFramesKept = 120;
-    static constexpr int MaxPixels = 4096;
+    static constexpr int MaxPixels = 2048;
+    static constexpr long long MaxCachedPixels = 24ll << 20;  // 96 MB
 
-    explicit SvgCache(SDL_Renderer* renderer);
+    explicit SvgCache(SDL_Renderer* renderer, long long maxCachedPixels = MaxCachedPixels);
     ~SvgCache();
     SvgCache(const SvgCache&) = delete;
     SvgCache& operator=(const SvgCache&) = delete;
@@ -32,6 +41,8 @@ public:
     // Once per frame, before drawing.
     void BeginFrame();
     SDL_Texture* Get(const SvgAsset& svg, int width, int height);
+    // The artwork at about this size in a tint: the texture and the tint left to draw it with.
+    TintedTexture GetTinted(const SvgAsset& svg, int width, int height, const Color& tint);
     // The artwork rasterized to fit this size (keeping its aspect); null on failure. The
     // caller frees the surface.
     static SDL_Surface* Rasterize(const SvgAsset& svg, int width, int height);
@@ -39,16 +50,23 @@ public:
     static int StepSize(int pixels);
 
     int textureCount() const;
+    long long cachedPixels() const { return cachedPixels_; }
 
 private:
     struct Entry {
         int width, height;
         SDL_Texture* texture;
         long lastUsed;
+        SDL_Color tint;  // baked in; white for the artwork as drawn
+    };
+    struct TintRequest {
+        SDL_Color tint;
+        long lastFrame, frameBefore;  // the last two frames it was asked for in
     };
     struct Art {
         std::string path;
         std::vector<Entry> entries;
+        std::vector<TintRequest> tints;
     };
     struct Request {
         const SvgAsset* svg;
@@ -62,15 +80,33 @@ private:
         }
     };
 
-    Entry* Find(Art& art, int width, int height);
+    struct Missing {
+        long first, last;  // the frames a size without its own texture was first and last asked for
+    };
+    static int FramesToSettle(int width, int height);
+
+    // The untinted entry serving a size, marked used; null when there is none.
+    Entry* Lookup(const SvgAsset& svg, int width, int height);
+    Entry* Find(Art& art, int width, int height, SDL_Color tint = {255, 255, 255, 255});
     Entry* Nearest(Art& art, int width, int height);
     Entry* Add(Art& art, const SvgAsset& svg, int width, int height);
-    SDL_Texture* Use(Entry& entry);
+    Entry* AddFirst(Art& art, const SvgAsset& svg, int width, int height);
+    Entry* AddTinted(Art& art, const Entry& plain, SDL_Color tint);
+    Entry& Keep(Art& art, Entry entry);
+    Entry* Used(Entry& entry);
+    void Spend(int width, int height);
+    // Whether the tint was asked for in the frame before this one; records this frame's ask.
+    bool SteadyTint(Art& art, SDL_Color tint);
+    void Release(const Entry& entry);
+    void ReleaseOverBudget();
 
     SDL_Renderer* renderer_;
     SDL_ScaleMode scaleMode_;
+    bool bakesTints_;
+    long long maxCachedPixels_;
+    long long cachedPixels_ = 0;
     std::unordered_map<const SvgAsset*, Art> arts_;
-    std::unordered_set<Request, RequestHash> missedLastFrame_, missedThisFrame_;
+    std::unordered_map<Request, Missing, RequestHash> missing_;
     long frame_ = 0;
     int budget_ = RasterizationsPerFrame;
 };

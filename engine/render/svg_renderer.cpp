@@ -35,8 +35,8 @@ void SvgRenderer::Draw(RenderContext& context) {
     int width = static_cast<int>(std::lround(quad.width()));
     int height = static_cast<int>(std::lround(quad.height()));
     if (width < 1 || height < 1) return;
-    if (SDL_Texture* texture = context.SvgTexture(*art, width, height))
-        DrawTexture(context.sdl(), texture, quad, color);
+    TintedTexture drawn = context.TintedSvgTexture(*art, width, height, color);
+    if (drawn.texture) DrawTexture(context.sdl(), drawn.texture, quad, drawn.tint);
 }
 
 }  // namespace engine

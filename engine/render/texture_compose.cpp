@@ -1,4 +1,4 @@
-#include "engine/ui/texture_compose.hpp"
+#include "engine/render/texture_compose.hpp"
 
 namespace engine {
 

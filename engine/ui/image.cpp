@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/texture_compose.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/texture_compose.hpp"
 #include "engine/ui/ui_draw_context.hpp"
 
 namespace engine {

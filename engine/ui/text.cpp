@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/texture_upload.hpp"
 #include "engine/text/text_layout.hpp"
 #include "engine/text/text_raster.hpp"
-#include "engine/render/texture_upload.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_draw_context.hpp"
 

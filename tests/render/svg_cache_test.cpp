@@ -1,14 +1,18 @@
 // The SVG raster cache: exact sizes for steady requests, size steps while sizes change, a
-// small rasterization budget per frame, and release of textures no longer drawn.
+// small rasterization budget per frame, large art kept on steps and reduced at first, tints
+// baked once steady, and release of textures no longer drawn or over the memory cap.
 
 #include <gtest/gtest.h>
 
+#include "engine/render/quad_drawing.hpp"
 #include "engine/render/svg_cache.hpp"
 #include "render/render_fixture.hpp"
 
 namespace {
 
+using engine::Color;
 using engine::SvgCache;
+using engine::TintedTexture;
 
 TEST(SvgCacheSteps, StepsAreAQuarterOctaveApartAboveEightPixels) {
     const std::pair<int, int> cases[] = {{1, 1}, {8, 8}, {9, 10}, {64, 64}, {65, 77}, {100, 108}, {128, 128}};
@@ -65,6 +69,71 @@ TEST_F(SvgCacheTest, TexturesNotDrawnForAWhileAreReleased) {
     EXPECT_EQ(cache.textureCount(), 1);
     cache.BeginFrame();
     EXPECT_EQ(cache.textureCount(), 0);
+}
+
+TEST_F(SvgCacheTest, LargeArtStartsReducedAndWaitsLongerForItsExactSize) {
+    cache.BeginFrame();
+    SDL_Texture* first = cache.Get(*art, 2000, 2000);
+    EXPECT_LE(Width(first), 1025) << "a reduced first texture";
+    int frames = 1;
+    while (Width(cache.Get(*art, 2000, 2000)) != 2000 && frames < 100) {
+        cache.BeginFrame();
+        ++frames;
+    }
+    EXPECT_GT(frames, 10) << "large sizes settle later than small ones";
+    EXPECT_LE(frames, 32);
+    // One large rasterization uses up a frame's budget.
+    cache.BeginFrame();
+    int before = cache.textureCount();
+    for (int size : {1200, 1400, 100, 101})
+        cache.Get(*art, size, size);
+    EXPECT_EQ(cache.textureCount() - before, 1);
+}
+
+TEST_F(SvgCacheTest, ASteadyTintIsBakedAndAChangingOneIsNot) {
+    Color orange{1, 0.6f, 0.2f, 0.5f};
+    cache.BeginFrame();
+    TintedTexture first = cache.GetTinted(*art, 40, 40, orange);
+    EXPECT_TRUE(first.tint == orange) << "tinted while drawn at first";
+    cache.BeginFrame();
+    TintedTexture baked = cache.GetTinted(*art, 40, 40, orange);
+    EXPECT_TRUE(baked.tint == Color::White());
+    EXPECT_NE(baked.texture, first.texture);
+
+    // Drawn, the baked texture shows what the tinted plain one does.
+    auto centre = [&](const TintedTexture& t) {
+        SDL_SetRenderDrawColor(r.sdl(), 0, 0, 0, 255);
+        SDL_RenderClear(r.sdl());
+        SDL_Color c = engine::ToSdlColor(t.tint);
+        SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t.texture, c.a);
+        SDL_Rect target{0, 0, 40, 40};
+        SDL_RenderCopy(r.sdl(), t.texture, nullptr, &target);
+        SDL_RenderPresent(r.sdl());
+        return r.Pixel(20, 20);
+    };
+    EXPECT_TRUE(testing_support::Near(centre(baked), centre(first), 2));
+
+    int before = cache.textureCount();
+    for (int frame = 0; frame < 10; ++frame) {  // a fade
+        cache.BeginFrame();
+        Color fading{1, 1, 1, 0.9f - 0.05f * static_cast<float>(frame)};
+        EXPECT_TRUE(cache.GetTinted(*art, 40, 40, fading).tint == fading);
+    }
+    EXPECT_EQ(cache.textureCount(), before);
+}
+
+TEST_F(SvgCacheTest, OverTheMemoryCapTheLeastRecentlyDrawnTexturesGo) {
+    SvgCache capped(r.sdl(), 5 * 100 * 100);
+    for (int size = 100; size < 110; ++size)  // ten settled sizes, 100 x 100 pixels or more
+        for (int frame = 0; frame < 3; ++frame) {
+            capped.BeginFrame();
+            capped.Get(*art, size, size);
+        }
+    capped.BeginFrame();
+    EXPECT_LE(capped.cachedPixels(), 5 * 100 * 100);
+    EXPECT_LE(capped.textureCount(), 4);
+    EXPECT_EQ(Width(capped.Get(*art, 109, 109)), 109) << "the last drawn stays";
 }
 
 }  // namespace
