@@ -1,5 +1,6 @@
 #include "engine/render/quad_drawing.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -10,6 +11,27 @@ constexpr float kUprightDegrees = 0.05f;
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
+
+// An upright scaled copy reaching past the output: SDL's software renderer would first scale
+// the whole texture into a temporary surface of the full on-screen size (tens of megabytes
+// for art zoomed in), so copy just the texels that show. Edge texels may be squeezed by less
+// than a pixel.
+void CopyVisiblePart(SDL_Renderer* renderer, SDL_Texture* texture, int textureWidth, int textureHeight,
+                     const SDL_FRect& dst, int outputWidth, int outputHeight) {
+    float left = std::max(dst.x, 0.0f), top = std::max(dst.y, 0.0f);
+    float right = std::min(dst.x + dst.w, static_cast<float>(outputWidth));
+    float bottom = std::min(dst.y + dst.h, static_cast<float>(outputHeight));
+    if (right <= left || bottom <= top) return;
+    float texelsPerPixelX = static_cast<float>(textureWidth) / dst.w;
+    float texelsPerPixelY = static_cast<float>(textureHeight) / dst.h;
+    int x0 = static_cast<int>(std::floor((left - dst.x) * texelsPerPixelX));
+    int y0 = static_cast<int>(std::floor((top - dst.y) * texelsPerPixelY));
+    int x1 = std::min(textureWidth, static_cast<int>(std::ceil((right - dst.x) * texelsPerPixelX)));
+    int y1 = std::min(textureHeight, static_cast<int>(std::ceil((bottom - dst.y) * texelsPerPixelY)));
+    SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+    SDL_FRect target{left, top, right - left, bottom - top};
+    SDL_RenderCopyF(renderer, texture, &source, &target);
 }
 }  // namespace
 
@@ -61,7 +83,16 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& 
         // Whole pixels keep the software renderer's copy unscaled and every edge sharp.
         dst.x = std::round(dst.x);
         dst.y = std::round(dst.y);
-        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        bool scaled =
+            width != static_cast<float>(textureWidth) || height != static_cast<float>(textureHeight);
+        bool pastOutput = dst.x < 0 || dst.y < 0 || dst.x + dst.w > static_cast<float>(outputWidth) ||
+                          dst.y + dst.h > static_cast<float>(outputHeight);
+        if (scaled && pastOutput)
+            CopyVisiblePart(renderer, texture, textureWidth, textureHeight, dst, outputWidth, outputHeight);
+        else
+            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
     } else {
         SDL_RenderCopyExF(renderer, texture, nullptr, &dst, degrees, nullptr,
                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);

@@ -27,6 +27,9 @@ constexpr int kMostFramesToSettle = 30;
 // Art drawn for the first time is rasterized at once, at most this many pixels large (drawn
 // scaled until its size settles): a course starts zoomed in, on art several screens wide.
 constexpr double kLargestFirstRaster = 1024.0 * 1024.0;
+// How far (in octaves) the texture at hand may be from a large size being zoomed through
+// before a nearer step is rasterized.
+constexpr double kLargeArtOctaves = 0.5;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 bool SameColor(SDL_Color a, SDL_Color b) {
@@ -112,13 +115,17 @@ SvgCache::Entry* SvgCache::Find(Art& art, int width, int height, SDL_Color tint)
     return nullptr;
 }
 
+double SvgCache::Octaves(const Entry& entry, int width, int height) {
+    return std::max(std::abs(std::log2(static_cast<double>(entry.width) / width)),
+                    std::abs(std::log2(static_cast<double>(entry.height) / height)));
+}
+
 SvgCache::Entry* SvgCache::Nearest(Art& art, int width, int height) {
     Entry* best = nullptr;
     double bestDistance = 0;
     for (Entry& e : art.entries) {
         if (!SameColor(e.tint, kWhite)) continue;
-        double d = std::abs(std::log(static_cast<double>(e.width) / width)) +
-                   std::abs(std::log(static_cast<double>(e.height) / height));
+        double d = Octaves(e, width, height);
         if (!best || d < bestDistance) best = &e, bestDistance = d;
     }
     return best;
@@ -215,9 +222,12 @@ SvgCache::Entry* SvgCache::Lookup(const SvgAsset& svg, int width, int height) {
 
     int stepWidth = StepSize(width), stepHeight = StepSize(height);
     if (Entry* step = Find(art, stepWidth, stepHeight)) return Used(*step);
+    Entry* nearest = Nearest(art, width, height);
+    // Large art in a zoom is drawn from what is at hand while that stays close.
+    bool large = stepWidth * stepHeight > kPixelsPerRasterization;
+    if (large && nearest && Octaves(*nearest, width, height) <= kLargeArtOctaves) return Used(*nearest);
     if (budget_ > 0)
         if (Entry* e = Add(art, svg, stepWidth, stepHeight)) return Used(*e);
-    Entry* nearest = Nearest(art, width, height);
     return nearest ? Used(*nearest) : nullptr;
 }
 

@@ -5,7 +5,8 @@
 // served from size steps a quarter octave apart,
 // so edges stay crisp without rasterizing every frame. Rasterizing is slow (about 2 ms for
 // 256 x 256 pixels), so each frame may rasterize only a few textures (one large one); meanwhile the nearest
-// size at hand is drawn. Art that has no texture yet is always rasterized (large art at a
+// size at hand is drawn (and large art is drawn from the texture at hand while that is
+// within half an octave). Art that has no texture yet is always rasterized (large art at a
 // reduced size first). Textures unused
 // for a while are released, and the least recently used ones whenever the textures together
 // hold more than MaxCachedPixels (or the cap given).
@@ -84,6 +85,8 @@ private:
         long first, last;  // the frames a size without its own texture was first and last asked for
     };
     static int FramesToSettle(int width, int height);
+    // How many octaves an entry's size is off a size, along its worse side.
+    static double Octaves(const Entry& entry, int width, int height);
 
     // The untinted entry serving a size, marked used; null when there is none.
     Entry* Lookup(const SvgAsset& svg, int width, int height);

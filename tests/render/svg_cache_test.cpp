@@ -82,6 +82,13 @@ TEST_F(SvgCacheTest, LargeArtStartsReducedAndWaitsLongerForItsExactSize) {
     }
     EXPECT_GT(frames, 10) << "large sizes settle later than small ones";
     EXPECT_LE(frames, 32);
+    // Zooming through large sizes near one at hand draws that one.
+    int held = cache.textureCount();
+    for (int size = 1800; size > 1500; size -= 20) {
+        cache.BeginFrame();
+        EXPECT_GE(Width(cache.Get(*art, size, size)), size);
+    }
+    EXPECT_EQ(cache.textureCount(), held);
     // One large rasterization uses up a frame's budget.
     cache.BeginFrame();
     int before = cache.textureCount();
