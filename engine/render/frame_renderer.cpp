@@ -9,12 +9,14 @@
 #include "engine/render/image_effect.hpp"
 #include "engine/render/quad_drawing.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/software_renderer.hpp"
 #include "engine/render/sorting_layers.hpp"
 #include "engine/render/texture_upload.hpp"
 
 namespace engine {
 
 namespace {
+const int kBackgroundRank = SortingLayers::Rank("Background");
 // Width of debug outlines, in pixels.
 constexpr float kDebugLineHalfWidth = 0.75f;
 
@@ -28,7 +30,10 @@ const Renderer* ScreenSpaceOwner(const GameObject& object) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), svgCache_(renderer), softDots_(renderer) {}
+    : renderer_(renderer),
+      software_(IsSoftwareRenderer(renderer)),
+      svgCache_(renderer),
+      softDots_(renderer) {}
 
 FrameRenderer::~FrameRenderer() {
     for (auto& [image, texture] : images_)
@@ -102,6 +107,7 @@ bool FrameRenderer::CoveredByACamera() const {
 
 void FrameRenderer::Draw(World& world) {
     SDL_GetRendererOutputSize(renderer_, &output_.width, &output_.height);
+    ++frame_;
     svgCache_.BeginFrame();
     softDots_.BeginFrame();
     Collect(world);
@@ -112,6 +118,7 @@ void FrameRenderer::Draw(World& world) {
     }
     for (const Camera* camera : cameras_)
         DrawCamera(*camera);
+    std::erase_if(backdrops_, [&](const auto& entry) { return entry.second.lastFrame != frame_; });
     DrawScreenSpace();
     ApplyImageEffects();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -122,16 +129,47 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
     if (area_.w <= 0 || area_.h <= 0) return;
     camera_ = &camera;
     mapping_ = camera.pixelMapping();
-    if (camera.ClearFlags == CameraClear::SolidColor) {
-        SDL_Color c = ToSdlColor(camera.BackgroundColor);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer_, &area_);
-    }
+    shown_.clear();
     for (const Item& item : worldItems_)
-        if (camera.Shows(item.renderer->gameObject().layer())) item.renderer->Draw(*this);
+        if (camera.Shows(item.renderer->gameObject().layer())) shown_.push_back(item);
+    size_t backdrop = 0;
+    while (backdrop < shown_.size() && shown_[backdrop].layerRank == kBackgroundRank)
+        ++backdrop;
+    layer_.clear();
+    for (size_t i = 0; i < backdrop; ++i)
+        layer_.push_back(shown_[i].renderer);
+    size_t first = DrawBackdrop(camera) ? backdrop : 0;
+    for (size_t i = first; i < shown_.size(); ++i)
+        shown_[i].renderer->Draw(*this);
     if (debugSource_) debugSource_->DrawDebug(*this);
     camera_ = nullptr;
+}
+
+bool FrameRenderer::DrawBackdrop(const Camera& camera) {
+    if (camera.ClearFlags != CameraClear::SolidColor) return false;
+    if (software_) {
+        Backdrop& backdrop = backdrops_[&camera];
+        backdrop.lastFrame = frame_;
+        auto drawLayer = [&](const PixelMapping& mapping, const SDL_Rect& area) {
+            PixelMapping cameraMapping = mapping_;
+            SDL_Rect cameraArea = area_;
+            mapping_ = mapping;
+            area_ = area;
+            long inexact = svgCache_.inexactServes();
+            for (Renderer* r : layer_)
+                r->Draw(*this);
+            mapping_ = cameraMapping;
+            area_ = cameraArea;
+            return svgCache_.inexactServes() == inexact;
+        };
+        if (backdrop.cache.Draw(renderer_, camera.BackgroundColor, area_, mapping_, layer_, drawLayer))
+            return true;
+    }
+    SDL_Color c = ToSdlColor(camera.BackgroundColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &area_);
+    return false;
 }
 
 void FrameRenderer::DrawScreenSpace() {

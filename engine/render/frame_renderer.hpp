@@ -12,9 +12,11 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/debug_draw.hpp"
+#include "engine/render/backdrop_cache.hpp"
 #include "engine/render/line_mesh.hpp"
 #include "engine/render/render_context.hpp"
 #include "engine/render/svg_cache.hpp"
@@ -36,6 +38,11 @@ public:
     bool debugDrawing() const { return debugDrawing_; }
     void SetDebugDrawing(bool on) { debugDrawing_ = on; }
     const SvgCache& svgCache() const { return svgCache_; }
+    // How often a camera's backdrop texture was drawn; 0 for a camera without one.
+    int backdropBuilds(const Camera& camera) const {
+        auto it = backdrops_.find(&camera);
+        return it == backdrops_.end() ? 0 : it->second.cache.builds();
+    }
 
     // RenderContext
     SDL_Renderer* sdl() override { return renderer_; }
@@ -62,6 +69,9 @@ private:
     };
     void Collect(World& world);
     void DrawCamera(const Camera& camera);
+    // The camera's background colour and its Background layer (`layer_`) through the camera's
+    // backdrop texture; false when only the colour was drawn (the layer is left to draw).
+    bool DrawBackdrop(const Camera& camera);
     void DrawScreenSpace();
     void ApplyImageEffects();
     void SetArea(const SDL_Rect& area);
@@ -74,6 +84,7 @@ private:
     void Circle(Vec2 centre, float radius, const Color& color) override;
 
     SDL_Renderer* renderer_;
+    bool software_;
     SvgCache svgCache_;
     struct ImageTextureEntry {
         std::string path;
@@ -90,6 +101,14 @@ private:
 
     std::vector<Camera*> cameras_;
     std::vector<Item> worldItems_, screenItems_;
+    std::vector<Item> shown_;       // the world items the camera being drawn shows
+    std::vector<Renderer*> layer_;  // those on the Background layer
+    struct Backdrop {
+        BackdropCache cache;
+        long lastFrame = 0;
+    };
+    std::unordered_map<const Camera*, Backdrop> backdrops_;
+    long frame_ = 0;
     LineMesh debugMesh_;
     std::vector<Vec2> debugPixels_;
     std::vector<SDL_Color> debugColors_;

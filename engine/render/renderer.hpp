@@ -10,6 +10,7 @@
 #include "engine/math/types.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/reflect/registry.hpp"
+#include "engine/render/look.hpp"
 #include "engine/render/pixel_mapping.hpp"
 
 namespace engine {
@@ -28,6 +29,10 @@ public:
     // Draws this renderer with the context's current camera (or in screen space).
     virtual void Draw(RenderContext& /*context*/) {}
     virtual bool screenSpace() const { return false; }
+    // Adds what decides this renderer's drawing to a fingerprint, with world positions taken
+    // relative to `anchor` (so that a layer moved as a whole keeps its fingerprint); false for
+    // a renderer that changes on its own (its layer is then drawn afresh every frame).
+    virtual bool AddLook(Look& /*look*/, const Vec3& /*anchor*/) const { return false; }
     // For a screen-space renderer: how the world renderers nested under it (drawn in the
     // screen-space pass, in sorting order with it) map their world positions to pixels. By
     // default world units are output pixels from the bottom left.
@@ -35,6 +40,11 @@ public:
         return PixelMapping::ScreenPixels(static_cast<float>(output.height));
     }
 
+protected:
+    // The placement (relative to the anchor), colour and order.
+    void AddPlacement(Look& look, const Vec3& anchor) const;
+
+public:
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {
         t.Field("Color", &Renderer::color)

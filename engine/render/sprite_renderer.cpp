@@ -18,6 +18,17 @@ TintedTexture SpriteRenderer::Texture(RenderContext& context, float pixelWidth, 
     return context.TintedSvgTexture(*Art->svg, width, height, color);
 }
 
+bool SpriteRenderer::AddLook(Look& look, const Vec3& anchor) const {
+    AddPlacement(look, anchor);
+    look.Add(Art.get());
+    look.Add(Size);
+    look.Add(Pivot);
+    look.Add(Tiled);
+    look.Add(TileSize);
+    look.Add(TextureOffset);
+    return true;
+}
+
 void SpriteRenderer::Draw(RenderContext& context) {
     if (!Art) return;
     Vec2 size = SizeKeepingAspect(Size, Art->width, Art->height);

@@ -23,6 +23,7 @@ public:
     void SetTextureOffset(Vec2 offset) { TextureOffset = offset; }
 
     void Draw(RenderContext& context) override;
+    bool AddLook(Look& look, const Vec3& anchor) const override;
 
     static void Reflect(TypeBuilder<SpriteRenderer>& t) {
         Renderer::Reflect(t);

@@ -205,6 +205,12 @@ int SvgCache::FramesToSettle(int width, int height) {
 SvgCache::Entry* SvgCache::Lookup(const SvgAsset& svg, int width, int height) {
     width = std::clamp(width, 1, MaxPixels);
     height = std::clamp(height, 1, MaxPixels);
+    Entry* served = Serve(svg, width, height);
+    if (!served || served->width != width || served->height != height) ++inexactServes_;
+    return served;
+}
+
+SvgCache::Entry* SvgCache::Serve(const SvgAsset& svg, int width, int height) {
     Art& art = arts_[&svg];
     if (art.path != svg.path) {  // a new asset at the address of a released one
         for (Entry& e : art.entries)
@@ -245,6 +251,7 @@ TintedTexture SvgCache::GetTinted(const SvgAsset& svg, int width, int height, co
     if (steady && budget_ > 0)
         if (Entry* baked = AddTinted(art, *plain, c)) return {Used(*baked)->texture, Color::White()};
     plain = Find(art, servedWidth, servedHeight);  // adding may have moved the entries
+    ++inexactServes_;
     return {plain->texture, tint};
 }
 

@@ -52,6 +52,9 @@ public:
 
     int textureCount() const;
     long long cachedPixels() const { return cachedPixels_; }
+    // How many requests so far got a texture of another size than asked for, or a tint
+    // still applied while drawing: a drawing made meanwhile is not yet at its best.
+    long inexactServes() const { return inexactServes_; }
 
 private:
     struct Entry {
@@ -90,6 +93,7 @@ private:
 
     // The untinted entry serving a size, marked used; null when there is none.
     Entry* Lookup(const SvgAsset& svg, int width, int height);
+    Entry* Serve(const SvgAsset& svg, int width, int height);
     Entry* Find(Art& art, int width, int height, SDL_Color tint = {255, 255, 255, 255});
     Entry* Nearest(Art& art, int width, int height);
     Entry* Add(Art& art, const SvgAsset& svg, int width, int height);
@@ -108,6 +112,7 @@ private:
     bool bakesTints_;
     long long maxCachedPixels_;
     long long cachedPixels_ = 0;
+    long inexactServes_ = 0;
     std::unordered_map<const SvgAsset*, Art> arts_;
     std::unordered_map<Request, Missing, RequestHash> missing_;
     long frame_ = 0;

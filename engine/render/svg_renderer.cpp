@@ -26,6 +26,14 @@ void SvgRenderer::SetArt(Svg art) {
     Frames.clear();
 }
 
+bool SvgRenderer::AddLook(Look& look, const Vec3& anchor) const {
+    AddPlacement(look, anchor);
+    look.Add(displayed().get());
+    look.Add(Size);
+    look.Add(Pivot);
+    return true;
+}
+
 void SvgRenderer::Draw(RenderContext& context) {
     const Svg& art = displayed();
     if (!art) return;

@@ -29,6 +29,7 @@ public:
     void SetFrameIndex(int index) override { Frame = index; }
 
     void Draw(RenderContext& context) override;
+    bool AddLook(Look& look, const Vec3& anchor) const override;
 
     static void Reflect(TypeBuilder<SvgRenderer>& t) {
         Renderer::Reflect(t);
