@@ -17,6 +17,8 @@ namespace engine {
 
 namespace {
 const int kBackgroundRank = SortingLayers::Rank("Background");
+// The whole rasters serve the interface and particles: far fewer and smaller than world art.
+constexpr long long kWholeRasterPixels = 8ll << 20;
 // Width of debug outlines, in pixels.
 constexpr float kDebugLineHalfWidth = 0.75f;
 
@@ -32,7 +34,8 @@ const Renderer* ScreenSpaceOwner(const GameObject& object) {
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
       software_(IsSoftwareRenderer(renderer)),
-      svgCache_(renderer),
+      svgCache_(renderer, kWholeRasterPixels),
+      trimmedSvgCache_(renderer, SvgCache::MaxCachedPixels, true),
       softDots_(renderer) {}
 
 FrameRenderer::~FrameRenderer() {
@@ -109,6 +112,7 @@ void FrameRenderer::Draw(World& world) {
     SDL_GetRendererOutputSize(renderer_, &output_.width, &output_.height);
     ++frame_;
     svgCache_.BeginFrame();
+    trimmedSvgCache_.BeginFrame();
     softDots_.BeginFrame();
     Collect(world);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -155,12 +159,12 @@ bool FrameRenderer::DrawBackdrop(const Camera& camera) {
             SDL_Rect cameraArea = area_;
             mapping_ = mapping;
             area_ = area;
-            long inexact = svgCache_.inexactServes();
+            long inexact = svgCache_.inexactServes() + trimmedSvgCache_.inexactServes();
             for (Renderer* r : layer_)
                 r->Draw(*this);
             mapping_ = cameraMapping;
             area_ = cameraArea;
-            return svgCache_.inexactServes() == inexact;
+            return svgCache_.inexactServes() + trimmedSvgCache_.inexactServes() == inexact;
         };
         if (backdrop.cache.Draw(renderer_, camera.BackgroundColor, area_, mapping_, layer_, drawLayer))
             return true;

@@ -37,7 +37,7 @@ public:
 
     bool debugDrawing() const { return debugDrawing_; }
     void SetDebugDrawing(bool on) { debugDrawing_ = on; }
-    const SvgCache& svgCache() const { return svgCache_; }
+    const SvgCache& svgCache() const { return trimmedSvgCache_; }
     // How often a camera's backdrop texture was drawn; 0 for a camera without one.
     int backdropBuilds(const Camera& camera) const {
         auto it = backdrops_.find(&camera);
@@ -53,7 +53,7 @@ public:
     SDL_Texture* SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) override;
     TintedTexture TintedSvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight,
                                    const Color& tint) override {
-        return svgCache_.GetTinted(svg, pixelWidth, pixelHeight, tint);
+        return trimmedSvgCache_.GetTinted(svg, pixelWidth, pixelHeight, tint);
     }
     SDL_Texture* ImageTexture(const ImageAsset& image) override;
     TintedTexture SoftDot(int diameter, const Color& color, SDL_BlendMode blend) override {
@@ -85,7 +85,8 @@ private:
 
     SDL_Renderer* renderer_;
     bool software_;
-    SvgCache svgCache_;
+    SvgCache svgCache_;         // whole rasters, for the interface's slicing and for particles
+    SvgCache trimmedSvgCache_;  // rasters without their transparent borders, for world art
     struct ImageTextureEntry {
         std::string path;
         SDL_Texture* texture;

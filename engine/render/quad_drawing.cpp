@@ -48,6 +48,13 @@ bool PixelQuad::Overlaps(const SDL_Rect& clip) const {
            centre.y - halfHeight <= static_cast<float>(clip.y + clip.h);
 }
 
+PixelQuad PartOf(const PixelQuad& quad, const SDL_FRect& part) {
+    // The texture's top is the quad's +y side.
+    Vec2 centre =
+        quad.centre + quad.xAxis * (part.x + part.w / 2 - 0.5f) + quad.yAxis * (0.5f - part.y - part.h / 2);
+    return {centre, quad.xAxis * part.w, quad.yAxis * part.h};
+}
+
 PixelQuad PlaceQuad(const Transform& transform, Vec2 size, Vec2 pivot, const PixelMapping& mapping) {
     glm::mat4 m = transform.localToWorldMatrix();
     Vec3 centreLocal{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0};

@@ -29,6 +29,9 @@ struct PixelQuad {
 // the object's origin, transformed by the object's placement and mapped to pixels.
 PixelQuad PlaceQuad(const Transform& transform, Vec2 size, Vec2 pivot, const PixelMapping& mapping);
 
+// The part of a quad a part of its texture covers (fractions from the texture's top left).
+PixelQuad PartOf(const PixelQuad& quad, const SDL_FRect& part);
+
 SDL_Color ToSdlColor(const Color& c);
 
 // Draws the whole texture over the quad with a tint and a blend mode.

@@ -32,8 +32,9 @@ public:
     // The artwork rasterized at about this pixel size (cached in size steps so zooming stays
     // crisp without rasterizing every frame); null when it cannot be rasterized.
     virtual SDL_Texture* SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) = 0;
-    // The same in a tint: the texture and the tint left to draw it with (none once the
-    // software renderer has the tint baked in).
+    // The same in a tint: the texture, the tint left to draw it with (none once the software
+    // renderer has the tint baked in) and the part of the art it holds (its transparent
+    // border may be trimmed away: draw it over that part of the quad).
     virtual TintedTexture TintedSvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight,
                                            const Color& tint) = 0;
     virtual SDL_Texture* ImageTexture(const ImageAsset& image) = 0;

@@ -43,8 +43,11 @@ SvgCache::~SvgCache() {
             if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-SvgCache::SvgCache(SDL_Renderer* renderer, long long maxCachedPixels)
-    : renderer_(renderer), bakesTints_(IsSoftwareRenderer(renderer)), maxCachedPixels_(maxCachedPixels) {
+SvgCache::SvgCache(SDL_Renderer* renderer, long long maxCachedPixels, bool trims)
+    : renderer_(renderer),
+      bakesTints_(IsSoftwareRenderer(renderer)),
+      trims_(trims),
+      maxCachedPixels_(maxCachedPixels) {
     // The software renderer samples the nearest pixel anyway, and rotates smoothly only at a
     // third of the speed.
     scaleMode_ = bakesTints_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
@@ -81,7 +84,7 @@ void SvgCache::BeginFrame() {
 void SvgCache::Release(const Entry& entry) {
     if (!entry.texture) return;
     SDL_DestroyTexture(entry.texture);
-    cachedPixels_ -= static_cast<long long>(entry.width) * entry.height;
+    cachedPixels_ -= static_cast<long long>(entry.content.w) * entry.content.h;
 }
 
 void SvgCache::ReleaseOverBudget() {
@@ -145,6 +148,8 @@ void SvgCache::Spend(int width, int height) {
 SvgCache::Entry* SvgCache::Add(Art& art, const SvgAsset& svg, int width, int height) {
     Spend(width, height);
     SDL_Surface* surface = Rasterize(svg, width, height);
+    SDL_Rect content{0, 0, width, height};
+    if (surface && trims_) TrimToContent(surface, content);
     SDL_Texture* texture = surface ? CreateTextureFrom(renderer_, surface) : nullptr;
     SDL_FreeSurface(surface);
     if (texture) {
@@ -155,21 +160,56 @@ SvgCache::Entry* SvgCache::Add(Art& art, const SvgAsset& svg, int width, int hei
         Log::Error("Could not rasterize " + svg.path + " at " + std::to_string(width) + "x" +
                    std::to_string(height) + ": " + SDL_GetError());
     }
-    return &Keep(art, {width, height, texture, frame_, kWhite});
+    return &Keep(art, {width, height, texture, frame_, kWhite, content});
+}
+
+void SvgCache::TrimToContent(SDL_Surface*& surface, SDL_Rect& content) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return;
+    int left = argb->w, top = argb->h, right = -1, bottom = -1;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if (row[x] >> 24) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    long long kept = right < 0 ? 0 : static_cast<long long>(right - left + 1) * (bottom - top + 1);
+    if (right < 0 || kept * 10 > static_cast<long long>(argb->w) * argb->h * 9) {
+        SDL_FreeSurface(argb);
+        return;
+    }
+    SDL_Rect bounds{left, top, right - left + 1, bottom - top + 1};
+    SDL_Surface* cropped =
+        SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (cropped) {
+        SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(argb, &bounds, cropped, nullptr);
+        // The raster may be a pixel larger than asked for: the bounds are kept in its scale.
+        float kx = static_cast<float>(content.w) / static_cast<float>(argb->w);
+        float ky = static_cast<float>(content.h) / static_cast<float>(argb->h);
+        content = {static_cast<int>(std::lround(static_cast<float>(left) * kx)),
+                   static_cast<int>(std::lround(static_cast<float>(top) * ky)), bounds.w, bounds.h};
+        SDL_FreeSurface(surface);
+        surface = cropped;
+    }
+    SDL_FreeSurface(argb);
 }
 
 SvgCache::Entry* SvgCache::AddTinted(Art& art, const Entry& plain, SDL_Color tint) {
-    Spend(plain.width, plain.height);
-    SDL_Rect whole{0, 0, plain.width, plain.height};
+    Spend(plain.content.w, plain.content.h);
+    SDL_Rect whole{0, 0, plain.content.w, plain.content.h};
     SDL_Texture* texture =
-        ComposeTexture(renderer_, plain.texture, plain.width, plain.height, {{whole, whole}}, tint);
+        ComposeTexture(renderer_, plain.texture, plain.content.w, plain.content.h, {{whole, whole}}, tint);
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture, scaleMode_);
-    return &Keep(art, {plain.width, plain.height, texture, frame_, tint});
+    return &Keep(art, {plain.width, plain.height, texture, frame_, tint, plain.content});
 }
 
 SvgCache::Entry& SvgCache::Keep(Art& art, Entry entry) {
-    if (entry.texture) cachedPixels_ += static_cast<long long>(entry.width) * entry.height;
+    if (entry.texture) cachedPixels_ += static_cast<long long>(entry.content.w) * entry.content.h;
     art.entries.push_back(entry);
     return art.entries.back();
 }
@@ -241,18 +281,25 @@ TintedTexture SvgCache::GetTinted(const SvgAsset& svg, int width, int height, co
     Entry* plain = Lookup(svg, width, height);
     SDL_Color c = ToSdlColor(tint);
     if (!plain || !plain->texture) return {};
-    if (!bakesTints_ || SameColor(c, kWhite) || c.a == 0) return {plain->texture, tint};
+    SDL_FRect part = PartOf(*plain);
+    if (!bakesTints_ || SameColor(c, kWhite) || c.a == 0) return {plain->texture, tint, part};
     // Whichever texture serves the size (exact or a step) gets the tinted copy.
     int servedWidth = plain->width, servedHeight = plain->height;
     Art& art = arts_[&svg];
     bool steady = SteadyTint(art, c);
     if (Entry* baked = Find(art, servedWidth, servedHeight, c))
-        return {Used(*baked)->texture, Color::White()};
+        return {Used(*baked)->texture, Color::White(), part};
     if (steady && budget_ > 0)
-        if (Entry* baked = AddTinted(art, *plain, c)) return {Used(*baked)->texture, Color::White()};
+        if (Entry* baked = AddTinted(art, *plain, c)) return {Used(*baked)->texture, Color::White(), part};
     plain = Find(art, servedWidth, servedHeight);  // adding may have moved the entries
     ++inexactServes_;
-    return {plain->texture, tint};
+    return {plain->texture, tint, part};
+}
+
+SDL_FRect SvgCache::PartOf(const Entry& entry) {
+    auto w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+    return {static_cast<float>(entry.content.x) / w, static_cast<float>(entry.content.y) / h,
+            static_cast<float>(entry.content.w) / w, static_cast<float>(entry.content.h) / h};
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@
 // asked for in two frames in a row is baked into a copy of the texture serving the size (one
 // of the frame's few rasterizations), and the copy is drawn untinted. Tints that keep changing (a
 // fade) are applied while drawing.
+//
+// A trimming cache keeps only the part of each raster inside its non-transparent bounds
+// (when that saves a tenth or more): fewer pixels to blend for art with empty margins.
 
 #include <SDL.h>
 
@@ -34,7 +37,8 @@ public:
     static constexpr int MaxPixels = 2048;
     static constexpr long long MaxCachedPixels = 24ll << 20;  // 96 MB
 
-    explicit SvgCache(SDL_Renderer* renderer, long long maxCachedPixels = MaxCachedPixels);
+    explicit SvgCache(SDL_Renderer* renderer, long long maxCachedPixels = MaxCachedPixels,
+                      bool trims = false);
     ~SvgCache();
     SvgCache(const SvgCache&) = delete;
     SvgCache& operator=(const SvgCache&) = delete;
@@ -42,7 +46,8 @@ public:
     // Once per frame, before drawing.
     void BeginFrame();
     SDL_Texture* Get(const SvgAsset& svg, int width, int height);
-    // The artwork at about this size in a tint: the texture and the tint left to draw it with.
+    // The artwork at about this size in a tint: the texture, the tint left to draw it with and
+    // the part of the artwork it holds (see Get for an untrimming cache).
     TintedTexture GetTinted(const SvgAsset& svg, int width, int height, const Color& tint);
     // The artwork rasterized to fit this size (keeping its aspect); null on failure. The
     // caller frees the surface.
@@ -61,7 +66,8 @@ private:
         int width, height;
         SDL_Texture* texture;
         long lastUsed;
-        SDL_Color tint;  // baked in; white for the artwork as drawn
+        SDL_Color tint;    // baked in; white for the artwork as drawn
+        SDL_Rect content;  // the part of the width x height raster the texture holds
     };
     struct TintRequest {
         SDL_Color tint;
@@ -99,6 +105,10 @@ private:
     Entry* Add(Art& art, const SvgAsset& svg, int width, int height);
     Entry* AddFirst(Art& art, const SvgAsset& svg, int width, int height);
     Entry* AddTinted(Art& art, const Entry& plain, SDL_Color tint);
+    // Crops the surface to its non-transparent bounds when they leave out a tenth or more;
+    // `content` becomes those bounds within the width x height raster.
+    static void TrimToContent(SDL_Surface*& surface, SDL_Rect& content);
+    static SDL_FRect PartOf(const Entry& entry);
     Entry& Keep(Art& art, Entry entry);
     Entry* Used(Entry& entry);
     void Spend(int width, int height);
@@ -110,6 +120,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_ScaleMode scaleMode_;
     bool bakesTints_;
+    bool trims_;
     long long maxCachedPixels_;
     long long cachedPixels_ = 0;
     long inexactServes_ = 0;

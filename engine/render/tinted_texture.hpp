@@ -1,5 +1,7 @@
 #pragma once
-// A texture and the tint to draw it with: white when the colour is already baked in.
+// A texture and the tint to draw it with (white when the colour is already baked in), and
+// the part of the artwork it holds, as fractions from the top left (all of it unless the
+// transparent border was trimmed away).
 
 #include <SDL.h>
 
@@ -10,6 +12,7 @@ namespace engine {
 struct TintedTexture {
     SDL_Texture* texture = nullptr;
     Color tint = Color::White();
+    SDL_FRect part{0, 0, 1, 1};
 };
 
 }  // namespace engine

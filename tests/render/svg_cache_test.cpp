@@ -143,4 +143,25 @@ TEST_F(SvgCacheTest, OverTheMemoryCapTheLeastRecentlyDrawnTexturesGo) {
     EXPECT_EQ(Width(capped.Get(*art, 109, 109)), 109) << "the last drawn stays";
 }
 
+TEST_F(SvgCacheTest, ATrimmingCacheKeepsOnlyTheArtsBoundsAndWhereTheyLie) {
+    SvgCache trimming(r.sdl(), SvgCache::MaxCachedPixels, true);
+    engine::Svg margin = r.test.world.assets().Load<engine::SvgAsset>("art/margin_dot.svg");
+    trimming.BeginFrame();
+    TintedTexture trimmed = trimming.GetTinted(*margin, 100, 100, Color::White());
+    EXPECT_NEAR(Width(trimmed.texture), 30, 1);
+    EXPECT_NEAR(trimmed.part.x, 0.6, 0.011);
+    EXPECT_NEAR(trimmed.part.y, 0.1, 0.011);
+    EXPECT_NEAR(trimmed.part.w, 0.3, 0.011);
+
+    // Drawn over its part of a quad, the square lands where the whole raster puts it.
+    engine::PixelQuad quad{{300, 300}, {100, 0}, {0, -100}};
+    engine::DrawTexture(r.sdl(), trimmed.texture, engine::PartOf(quad, trimmed.part), trimmed.tint);
+    SDL_RenderPresent(r.sdl());
+    EXPECT_TRUE(testing_support::Near(r.Pixel(325, 275), {255, 0, 0}));  // inside the square
+    EXPECT_EQ(r.Pixel(305, 275), (testing_support::Rgb{0, 0, 0}));       // left of it
+    EXPECT_EQ(r.Pixel(325, 295), (testing_support::Rgb{0, 0, 0}));       // below it
+
+    EXPECT_EQ(Width(cache.Get(*margin, 100, 100)), 100) << "a cache that does not trim keeps it whole";
+}
+
 }  // namespace
