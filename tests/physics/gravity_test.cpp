@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/physics/affected_by_gravity.hpp"
 #include "game/physics/gravity_source.hpp"
@@ -179,6 +181,32 @@ TEST_F(GravityTest, ABodyLeavingAPlanetIsPulledInFullAgain) {
     t.Steps(1);
     float pull = 2 * 17 / (y * y + 0.01f);
     EXPECT_NEAR(RigidbodyOf(body).velocity().y - before.y, -pull * kStep, 1e-4f);
+}
+
+TEST_F(GravityTest, ABouncyBodyPlacedOnAStronglyPullingPlanetRestsAtOnceButAFastOneBounces) {
+    // A course's start: the comet (bounciness 0.3) on a forest planet (mass 36, bounciness
+    // 0.15), whose pull adds over a unit per second each step near the surface.
+    t.Build(Object("Planet", {0, 0},
+                   {{{"type", "GravitySource"}, {"Mass", 36}, {"MaxRange", 14}},
+                    Circle(2.6f, {{"Friction", 0.9f}, {"Bounciness", 0.15f}})}));
+    auto& body = *t.Build(Object("Comet", {0, 3.1f},
+                                 {Rigidbody(),
+                                  Circle(0.5f, {{"Friction", 0.7f}, {"Bounciness", 0.3f}}),
+                                  {{"type", "AffectedByGravity"}}}))
+                      .GetComponent<AffectedByGravity>();
+    for (int step = 0; step < 60; ++step) {
+        t.Steps(1);
+        ASSERT_TRUE(body.IsStationary()) << "stirred at step " << step + 1;
+    }
+    // Thrown down at the surface from a little way up, it comes back up.
+    body.transform().SetPosition({0, 4, 0});
+    RigidbodyOf(body).SetVelocity({0, -12});
+    float highest = 0;
+    for (int step = 0; step < 25; ++step) {
+        t.Steps(1);
+        highest = std::max(highest, RigidbodyOf(body).velocity().y);
+    }
+    EXPECT_GT(highest, 2) << "a fast impact still bounces";
 }
 
 }  // namespace
