@@ -46,6 +46,7 @@ public:
 
     // RenderContext
     SDL_Renderer* sdl() override { return renderer_; }
+    bool software() const override { return software_; }
     Size outputSize() const override { return output_; }
     SDL_Rect drawArea() const override { return area_; }
     const Camera* camera() const override { return camera_; }

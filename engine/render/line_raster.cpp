@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/software_renderer.hpp"
+#include "engine/render/quad_drawing.hpp"
 
 namespace engine {
 
 namespace {
 // How far a vertex may have moved against the others, in pixels, for the texture to serve.
 constexpr float kSameShape = 0.01f;
-
-bool SameColor(SDL_Color a, SDL_Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
 
 Uint8 Times(Uint8 value, Uint8 alpha) {
     return static_cast<Uint8>((value * alpha + 127) / 255);
@@ -84,7 +80,8 @@ bool LineRaster::Redraw(SDL_Renderer* renderer, const LineMesh& mesh, Vec2 corne
     return true;
 }
 
-void LineRaster::Draw(SDL_Renderer* renderer, const LineMesh& mesh, SDL_BlendMode blend, Size output) {
+void LineRaster::Draw(SDL_Renderer* renderer, const LineMesh& mesh, SDL_BlendMode blend, Size output,
+                      bool software) {
     const std::vector<SDL_Vertex>& vertices = mesh.vertices();
     if (vertices.empty()) return;
     Vec2 low{vertices[0].position.x, vertices[0].position.y}, high = low;
@@ -95,7 +92,7 @@ void LineRaster::Draw(SDL_Renderer* renderer, const LineMesh& mesh, SDL_BlendMod
     int width = static_cast<int>(std::ceil(high.x - std::floor(low.x))) + 1;
     int height = static_cast<int>(std::ceil(high.y - std::floor(low.y))) + 1;
     Uint8 copyAlpha = 255;
-    bool cached = width <= output.width && height <= output.height && IsSoftwareRenderer(renderer) &&
+    bool cached = width <= output.width && height <= output.height && software &&
                   Bake(mesh, blend, copyAlpha) &&
                   (IsDrawn(low) || Redraw(renderer, mesh, low, width, height));
     if (!cached) {

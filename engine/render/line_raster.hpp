@@ -20,7 +20,8 @@ namespace engine {
 
 class LineRaster {
 public:
-    void Draw(SDL_Renderer* renderer, const LineMesh& mesh, SDL_BlendMode blend, Size output);
+    // `software`: whether the renderer draws on the CPU (only there the texture pays).
+    void Draw(SDL_Renderer* renderer, const LineMesh& mesh, SDL_BlendMode blend, Size output, bool software);
     // How often the texture was drawn.
     int redraws() const { return redraws_; }
 

@@ -90,13 +90,17 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& 
         // Whole pixels keep the software renderer's copy unscaled and every edge sharp.
         dst.x = std::round(dst.x);
         dst.y = std::round(dst.y);
-        int outputWidth = 0, outputHeight = 0;
-        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
         bool scaled =
             width != static_cast<float>(textureWidth) || height != static_cast<float>(textureHeight);
+        if (!scaled) {
+            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+            return;
+        }
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
         bool pastOutput = dst.x < 0 || dst.y < 0 || dst.x + dst.w > static_cast<float>(outputWidth) ||
                           dst.y + dst.h > static_cast<float>(outputHeight);
-        if (scaled && pastOutput)
+        if (pastOutput)
             CopyVisiblePart(renderer, texture, textureWidth, textureHeight, dst, outputWidth, outputHeight);
         else
             SDL_RenderCopyF(renderer, texture, nullptr, &dst);

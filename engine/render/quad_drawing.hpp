@@ -33,6 +33,10 @@ PixelQuad PlaceQuad(const Transform& transform, Vec2 size, Vec2 pivot, const Pix
 PixelQuad PartOf(const PixelQuad& quad, const SDL_FRect& part);
 
 SDL_Color ToSdlColor(const Color& c);
+inline constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
+inline bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 // Draws the whole texture over the quad with a tint and a blend mode.
 void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& quad, const Color& tint,

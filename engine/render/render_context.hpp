@@ -20,6 +20,8 @@ class RenderContext {
 public:
     virtual ~RenderContext() = default;
     virtual SDL_Renderer* sdl() = 0;
+    // Whether the renderer draws on the CPU, where some drawing is arranged differently.
+    virtual bool software() const = 0;
     // The size of the output in pixels.
     virtual Size outputSize() const = 0;
     // The pixels being drawn to (the camera's rectangle, or the whole output), SDL's frame.

@@ -72,14 +72,13 @@ SDL_Texture* SoftDots::White(int diameter) {
     diameter = std::clamp(diameter, 1, LargestDiameter);
     if (white_.size() < static_cast<size_t>(diameter)) white_.resize(static_cast<size_t>(diameter), nullptr);
     SDL_Texture*& texture = white_[static_cast<size_t>(diameter - 1)];
-    if (!texture) texture = MakeDot(renderer_, diameter, {255, 255, 255, 255});
+    if (!texture) texture = MakeDot(renderer_, diameter, kOpaqueWhite);
     return texture;
 }
 
 TintedTexture SoftDots::Tinted(int diameter, const Color& color, SDL_BlendMode blend) {
     SDL_Color c = ToSdlColor(color);
-    bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    if (!bakes_ || white || diameter > LargestBaked) return {White(diameter), color};
+    if (!bakes_ || SameColor(c, kOpaqueWhite) || diameter > LargestBaked) return {White(diameter), color};
     diameter = std::max(diameter, 1);
     std::uint32_t r = Quantize(c.r, kColorBits), g = Quantize(c.g, kColorBits), b = Quantize(c.b, kColorBits),
                   a = Quantize(c.a, kAlphaBits);

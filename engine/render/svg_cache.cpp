@@ -30,11 +30,6 @@ constexpr double kLargestFirstRaster = 1024.0 * 1024.0;
 // How far (in octaves) the texture at hand may be from a large size being zoomed through
 // before a nearer step is rasterized.
 constexpr double kLargeArtOctaves = 0.5;
-constexpr SDL_Color kWhite{255, 255, 255, 255};
-
-bool SameColor(SDL_Color a, SDL_Color b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
 }  // namespace
 
 SvgCache::~SvgCache() {
@@ -127,7 +122,7 @@ SvgCache::Entry* SvgCache::Nearest(Art& art, int width, int height) {
     Entry* best = nullptr;
     double bestDistance = 0;
     for (Entry& e : art.entries) {
-        if (!SameColor(e.tint, kWhite)) continue;
+        if (!SameColor(e.tint, kOpaqueWhite)) continue;
         double d = Octaves(e, width, height);
         if (!best || d < bestDistance) best = &e, bestDistance = d;
     }
@@ -160,12 +155,15 @@ SvgCache::Entry* SvgCache::Add(Art& art, const SvgAsset& svg, int width, int hei
         Log::Error("Could not rasterize " + svg.path + " at " + std::to_string(width) + "x" +
                    std::to_string(height) + ": " + SDL_GetError());
     }
-    return &Keep(art, {width, height, texture, frame_, kWhite, content});
+    return &Keep(art, {width, height, texture, frame_, kOpaqueWhite, content});
 }
 
 void SvgCache::TrimToContent(SDL_Surface*& surface, SDL_Rect& content) {
+    // Scanned in ARGB8888, and kept so: the texture wants that layout anyway.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return;
+    SDL_FreeSurface(surface);
+    surface = argb;
     int left = argb->w, top = argb->h, right = -1, bottom = -1;
     for (int y = 0; y < argb->h; ++y) {
         const auto* row =
@@ -176,26 +174,22 @@ void SvgCache::TrimToContent(SDL_Surface*& surface, SDL_Rect& content) {
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
     }
-    long long kept = right < 0 ? 0 : static_cast<long long>(right - left + 1) * (bottom - top + 1);
-    if (right < 0 || kept * 10 > static_cast<long long>(argb->w) * argb->h * 9) {
-        SDL_FreeSurface(argb);
-        return;
-    }
+    if (right < 0) return;
     SDL_Rect bounds{left, top, right - left + 1, bottom - top + 1};
+    if (static_cast<long long>(bounds.w) * bounds.h * 10 > static_cast<long long>(argb->w) * argb->h * 9)
+        return;
     SDL_Surface* cropped =
         SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (cropped) {
-        SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(argb, &bounds, cropped, nullptr);
-        // The raster may be a pixel larger than asked for: the bounds are kept in its scale.
-        float kx = static_cast<float>(content.w) / static_cast<float>(argb->w);
-        float ky = static_cast<float>(content.h) / static_cast<float>(argb->h);
-        content = {static_cast<int>(std::lround(static_cast<float>(left) * kx)),
-                   static_cast<int>(std::lround(static_cast<float>(top) * ky)), bounds.w, bounds.h};
-        SDL_FreeSurface(surface);
-        surface = cropped;
-    }
+    if (!cropped) return;
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(argb, &bounds, cropped, nullptr);
+    // The raster may be a pixel larger than asked for: the bounds are kept in its scale.
+    float kx = static_cast<float>(content.w) / static_cast<float>(argb->w);
+    float ky = static_cast<float>(content.h) / static_cast<float>(argb->h);
+    content = {static_cast<int>(std::lround(static_cast<float>(left) * kx)),
+               static_cast<int>(std::lround(static_cast<float>(top) * ky)), bounds.w, bounds.h};
     SDL_FreeSurface(argb);
+    surface = cropped;
 }
 
 SvgCache::Entry* SvgCache::AddTinted(Art& art, const Entry& plain, SDL_Color tint) {
@@ -282,7 +276,7 @@ TintedTexture SvgCache::GetTinted(const SvgAsset& svg, int width, int height, co
     SDL_Color c = ToSdlColor(tint);
     if (!plain || !plain->texture) return {};
     SDL_FRect part = PartOf(*plain);
-    if (!bakesTints_ || SameColor(c, kWhite) || c.a == 0) return {plain->texture, tint, part};
+    if (!bakesTints_ || SameColor(c, kOpaqueWhite) || c.a == 0) return {plain->texture, tint, part};
     // Whichever texture serves the size (exact or a step) gets the tinted copy.
     int servedWidth = plain->width, servedHeight = plain->height;
     Art& art = arts_[&svg];

@@ -26,7 +26,7 @@ protected:
         std::vector<SDL_Color> colors(points.size(), color);
         mesh.Build(points, colors, halfWidth, false);
         raster.Draw(r.sdl(), mesh, blend,
-                    {testing_support::RenderFixture::Width, testing_support::RenderFixture::Height});
+                    {testing_support::RenderFixture::Width, testing_support::RenderFixture::Height}, true);
         SDL_RenderPresent(r.sdl());
     }
     testing_support::RenderFixture r;
