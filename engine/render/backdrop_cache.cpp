@@ -90,7 +90,7 @@ bool BackdropCache::Draw(SDL_Renderer* renderer, const Color& background, const 
         SDL_RenderCopy(renderer, texture_.get(), nullptr, &target);
     } else {
         PixelQuad quad{placement.corner + size / 2.0f, {size.x, 0}, {0, -size.y}};
-        DrawTexture(renderer, texture_.get(), quad, Color::White(), SDL_BLENDMODE_NONE);
+        DrawTexture(renderer, nullptr, texture_.get(), quad, Color::White(), SDL_BLENDMODE_NONE);
     }
     return true;
 }

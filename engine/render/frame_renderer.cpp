@@ -31,9 +31,10 @@ const Renderer* ScreenSpaceOwner(const GameObject& object) {
 }
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* output)
     : renderer_(renderer),
-      software_(IsSoftwareRenderer(renderer)),
+      compositor_(IsSoftwareRenderer(renderer) ? std::make_unique<SoftwareCompositor>(renderer, output)
+                                               : nullptr),
       svgCache_(renderer, kWholeRasterPixels),
       trimmedSvgCache_(renderer, SvgCache::MaxCachedPixels, true),
       softDots_(renderer) {}
@@ -151,7 +152,7 @@ void FrameRenderer::DrawCamera(const Camera& camera) {
 
 bool FrameRenderer::DrawBackdrop(const Camera& camera) {
     if (camera.ClearFlags != CameraClear::SolidColor) return false;
-    if (software_) {
+    if (compositor_) {
         Backdrop& backdrop = backdrops_[&camera];
         backdrop.lastFrame = frame_;
         auto drawLayer = [&](const PixelMapping& mapping, const SDL_Rect& area) {

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/render/backdrop_cache.hpp"
 #include "engine/render/line_mesh.hpp"
 #include "engine/render/render_context.hpp"
+#include "engine/render/software_compositor.hpp"
 #include "engine/render/svg_cache.hpp"
 
 namespace engine {
@@ -28,7 +30,9 @@ class Renderer;
 
 class FrameRenderer : public RenderContext, private DebugDraw {
 public:
-    explicit FrameRenderer(SDL_Renderer* renderer);
+    // `output`: the surface a software renderer without a window draws to (see
+    // SoftwareCompositor).
+    explicit FrameRenderer(SDL_Renderer* renderer, SDL_Surface* output = nullptr);
     ~FrameRenderer() override;
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -46,7 +50,7 @@ public:
 
     // RenderContext
     SDL_Renderer* sdl() override { return renderer_; }
-    bool software() const override { return software_; }
+    SoftwareCompositor* compositor() override { return compositor_.get(); }
     Size outputSize() const override { return output_; }
     SDL_Rect drawArea() const override { return area_; }
     const Camera* camera() const override { return camera_; }
@@ -85,7 +89,7 @@ private:
     void Circle(Vec2 centre, float radius, const Color& color) override;
 
     SDL_Renderer* renderer_;
-    bool software_;
+    std::unique_ptr<SoftwareCompositor> compositor_;  // on the software renderer only
     SvgCache svgCache_;         // whole rasters, for the interface's slicing and for particles
     SvgCache trimmedSvgCache_;  // rasters without their transparent borders, for world art
     struct ImageTextureEntry {

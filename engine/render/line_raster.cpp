@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/quad_drawing.hpp"
+#include "engine/render/texture_upload.hpp"
 
 namespace engine {
 
@@ -48,13 +49,12 @@ bool LineRaster::IsDrawn(Vec2 corner) const {
 }
 
 bool LineRaster::Redraw(SDL_Renderer* renderer, const LineMesh& mesh, Vec2 corner, int width, int height) {
-    if (!texture_.get() || texture_.renderer() != renderer || width > textureWidth_ ||
-        height > textureHeight_) {
-        texture_.Reset(renderer, SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                   SDL_TEXTUREACCESS_TARGET, width, height));
-        textureWidth_ = width;
-        textureHeight_ = height;
-        if (!texture_.get()) return false;
+    if (!canvas_.get() || canvas_.renderer() != renderer || width > canvasWidth_ || height > canvasHeight_) {
+        canvas_.Reset(renderer, SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_TARGET, width, height));
+        canvasWidth_ = width;
+        canvasHeight_ = height;
+        if (!canvas_.get()) return false;
     }
     Vec2 pixel{std::floor(corner.x), std::floor(corner.y)};
     drawnFraction_ = corner - pixel;
@@ -69,19 +69,22 @@ bool LineRaster::Redraw(SDL_Renderer* renderer, const LineMesh& mesh, Vec2 corne
     }
 
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    if (SDL_SetRenderTarget(renderer, texture_.get()) != 0) return false;
+    if (SDL_SetRenderTarget(renderer, canvas_.get()) != 0) return false;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, nullptr, baked_.data(), static_cast<int>(baked_.size()),
                        mesh.indices().data(), static_cast<int>(mesh.indices().size()));
+    texture_.Reset(renderer, CopyOfTarget(renderer, width, height));
+    textureWidth_ = width;
+    textureHeight_ = height;
     SDL_SetRenderTarget(renderer, previous);
     ++redraws_;
-    return true;
+    return texture_.get() != nullptr;
 }
 
 void LineRaster::Draw(SDL_Renderer* renderer, const LineMesh& mesh, SDL_BlendMode blend, Size output,
-                      bool software) {
+                      SoftwareCompositor* compositor) {
     const std::vector<SDL_Vertex>& vertices = mesh.vertices();
     if (vertices.empty()) return;
     Vec2 low{vertices[0].position.x, vertices[0].position.y}, high = low;
@@ -92,7 +95,7 @@ void LineRaster::Draw(SDL_Renderer* renderer, const LineMesh& mesh, SDL_BlendMod
     int width = static_cast<int>(std::ceil(high.x - std::floor(low.x))) + 1;
     int height = static_cast<int>(std::ceil(high.y - std::floor(low.y))) + 1;
     Uint8 copyAlpha = 255;
-    bool cached = width <= output.width && height <= output.height && software &&
+    bool cached = width <= output.width && height <= output.height && compositor &&
                   Bake(mesh, blend, copyAlpha) &&
                   (IsDrawn(low) || Redraw(renderer, mesh, low, width, height));
     if (!cached) {
@@ -105,7 +108,7 @@ void LineRaster::Draw(SDL_Renderer* renderer, const LineMesh& mesh, SDL_BlendMod
     SDL_Rect source{0, 0, std::min(width, textureWidth_), std::min(height, textureHeight_)};
     SDL_Rect target{static_cast<int>(std::lround(low.x - drawnFraction_.x)),
                     static_cast<int>(std::lround(low.y - drawnFraction_.y)), source.w, source.h};
-    SDL_RenderCopy(renderer, texture_.get(), &source, &target);
+    CopyUnscaled(renderer, compositor, texture_.get(), &source, target);
 }
 
 }  // namespace engine

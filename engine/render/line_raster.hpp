@@ -15,13 +15,16 @@
 #include "engine/platform/platform.hpp"
 #include "engine/render/line_mesh.hpp"
 #include "engine/render/owned_texture.hpp"
+#include "engine/render/software_compositor.hpp"
 
 namespace engine {
 
 class LineRaster {
 public:
-    // `software`: whether the renderer draws on the CPU (only there the texture pays).
-    void Draw(SDL_Renderer* renderer, const LineMesh& mesh, SDL_BlendMode blend, Size output, bool software);
+    // `compositor`: the software renderer's (only there the texture pays); null for an
+    // accelerated renderer.
+    void Draw(SDL_Renderer* renderer, const LineMesh& mesh, SDL_BlendMode blend, Size output,
+              SoftwareCompositor* compositor);
     // How often the texture was drawn.
     int redraws() const { return redraws_; }
 
@@ -35,7 +38,9 @@ private:
     bool IsDrawn(Vec2 corner) const;
     bool Redraw(SDL_Renderer* renderer, const LineMesh& mesh, Vec2 corner, int width, int height);
 
-    OwnedTexture texture_;
+    OwnedTexture canvas_;  // the target filled, kept while large enough
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    OwnedTexture texture_;  // a streaming copy of the filled part, for the compositor
     int textureWidth_ = 0, textureHeight_ = 0;
     std::vector<SDL_Vertex> baked_;
     // The drawn vertices, relative to the top left of their bounds.

@@ -24,7 +24,7 @@ void LineRenderer::Draw(RenderContext& context) {
         colors_.push_back(ToSdlColor({c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a}));
     }
     mesh_.Build(pixels_, colors_, Width * mapping.pixelsPerUnit() / 2, Loop);
-    raster_.Draw(context.sdl(), mesh_, ToSdlBlend(BlendMode), context.outputSize(), context.software());
+    raster_.Draw(context.sdl(), mesh_, ToSdlBlend(BlendMode), context.outputSize(), context.compositor());
 }
 
 }  // namespace engine

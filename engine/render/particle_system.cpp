@@ -193,7 +193,8 @@ void ParticleSystem::Draw(RenderContext& context) {
         c = {c.r * over.r * color.r, c.g * over.g * color.g, c.b * over.b * color.b, c.a * over.a * color.a};
         TintedTexture drawn = Texture ? TintedTexture{context.SvgTexture(*Texture, diameter, diameter), c}
                                       : context.SoftDot(diameter, c, blend);
-        if (drawn.texture) DrawTexture(context.sdl(), drawn.texture, quad, drawn.tint, blend);
+        if (drawn.texture)
+            DrawTexture(context.sdl(), context.compositor(), drawn.texture, quad, drawn.tint, blend);
     }
 }
 

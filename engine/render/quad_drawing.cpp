@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/software_compositor.hpp"
+
 namespace engine {
 
 namespace {
@@ -63,8 +65,8 @@ PixelQuad PlaceQuad(const Transform& transform, Vec2 size, Vec2 pivot, const Pix
             mapping.Direction(Vec2(m[1]) * size.y)};
 }
 
-void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& quad, const Color& tint,
-                 SDL_BlendMode blend) {
+void DrawTexture(SDL_Renderer* renderer, SoftwareCompositor* compositor, SDL_Texture* texture,
+                 const PixelQuad& quad, const Color& tint, SDL_BlendMode blend) {
     SDL_Color c = ToSdlColor(tint);
     if (c.a == 0) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -93,7 +95,8 @@ void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& 
         bool scaled =
             width != static_cast<float>(textureWidth) || height != static_cast<float>(textureHeight);
         if (!scaled) {
-            SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+            SDL_Rect target{static_cast<int>(dst.x), static_cast<int>(dst.y), textureWidth, textureHeight};
+            CopyUnscaled(renderer, compositor, texture, nullptr, target);
             return;
         }
         int outputWidth = 0, outputHeight = 0;

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class SoftwareCompositor;
+
 // A parallelogram in output pixels: its centre and the half-spans along its two sides.
 struct PixelQuad {
     Vec2 centre{0, 0};
@@ -38,8 +40,9 @@ inline bool SameColor(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
-// Draws the whole texture over the quad with a tint and a blend mode.
-void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const PixelQuad& quad, const Color& tint,
-                 SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+// Draws the whole texture over the quad with a tint and a blend mode; an unscaled upright copy
+// goes through the software compositor when there is one.
+void DrawTexture(SDL_Renderer* renderer, SoftwareCompositor* compositor, SDL_Texture* texture,
+                 const PixelQuad& quad, const Color& tint, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
 }  // namespace engine

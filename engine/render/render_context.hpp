@@ -14,14 +14,16 @@
 namespace engine {
 
 class Camera;
+class SoftwareCompositor;
 struct ImageAsset;
 
 class RenderContext {
 public:
     virtual ~RenderContext() = default;
     virtual SDL_Renderer* sdl() = 0;
-    // Whether the renderer draws on the CPU, where some drawing is arranged differently.
-    virtual bool software() const = 0;
+    // The compositor of unscaled copies when the renderer draws on the CPU (where some drawing
+    // is arranged differently); null for an accelerated renderer.
+    virtual SoftwareCompositor* compositor() = 0;
     // The size of the output in pixels.
     virtual Size outputSize() const = 0;
     // The pixels being drawn to (the camera's rectangle, or the whole output), SDL's frame.

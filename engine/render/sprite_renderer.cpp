@@ -36,7 +36,9 @@ void SpriteRenderer::Draw(RenderContext& context) {
     if (!quad.Overlaps(context.drawArea())) return;
     if (!Tiled && TextureOffset == Vec2(0)) {
         TintedTexture drawn = Texture(context, quad.width(), quad.height());
-        if (drawn.texture) DrawTexture(context.sdl(), drawn.texture, PartOf(quad, drawn.part), drawn.tint);
+        if (drawn.texture)
+            DrawTexture(context.sdl(), context.compositor(), drawn.texture, PartOf(quad, drawn.part),
+                        drawn.tint);
         return;
     }
     Vec2 tile = Tiled ? TileSize : size;
@@ -66,7 +68,8 @@ void SpriteRenderer::Draw(RenderContext& context) {
             float tileLeft = left + (column - TextureOffset.x) * tileWidth;
             PixelQuad piece{
                 {tileLeft + tileWidth / 2, tileBottom - tileHeight / 2}, {tileWidth, 0}, {0, -tileHeight}};
-            DrawTexture(context.sdl(), drawn.texture, PartOf(piece, drawn.part), drawn.tint);
+            DrawTexture(context.sdl(), context.compositor(), drawn.texture, PartOf(piece, drawn.part),
+                        drawn.tint);
         }
     }
     SDL_RenderSetClipRect(context.sdl(), &area);

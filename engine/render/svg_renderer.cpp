@@ -44,7 +44,8 @@ void SvgRenderer::Draw(RenderContext& context) {
     int height = static_cast<int>(std::lround(quad.height()));
     if (width < 1 || height < 1) return;
     TintedTexture drawn = context.TintedSvgTexture(*art, width, height, color);
-    if (drawn.texture) DrawTexture(context.sdl(), drawn.texture, PartOf(quad, drawn.part), drawn.tint);
+    if (drawn.texture)
+        DrawTexture(context.sdl(), context.compositor(), drawn.texture, PartOf(quad, drawn.part), drawn.tint);
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render/texture_compose.hpp"
 
+#include "engine/render/software_renderer.hpp"
+#include "engine/render/texture_upload.hpp"
+
 namespace engine {
 
 SDL_Texture* ComposeTexture(SDL_Renderer* renderer, SDL_Texture* source, int width, int height,
@@ -20,7 +23,14 @@ SDL_Texture* ComposeTexture(SDL_Renderer* renderer, SDL_Texture* source, int wid
     for (const TexturePiece& piece : pieces)
         SDL_RenderCopy(renderer, source, &piece.source, &piece.target);
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    // The software compositor copies streaming textures only.
+    bool software = IsSoftwareRenderer(renderer);
+    SDL_Texture* streaming = software ? CopyOfTarget(renderer, width, height) : nullptr;
     SDL_SetRenderTarget(renderer, previous);
+    if (software) {
+        SDL_DestroyTexture(composed);
+        return streaming;
+    }
     SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_BLEND);
     return composed;
 }

@@ -30,7 +30,8 @@ Quad UiDrawContext::ToOutput(const Quad& screenQuad) const {
 void UiDrawContext::DrawQuad(const Quad& q, SDL_Texture* texture, const Color& color) const {
     SDL_Renderer* sdl = render_.sdl();
     if (texture) {
-        DrawTexture(sdl, texture, {(q[0] + q[2]) * 0.5f, q[1] - q[0], q[3] - q[0]}, color);
+        DrawTexture(sdl, render_.compositor(), texture, {(q[0] + q[2]) * 0.5f, q[1] - q[0], q[3] - q[0]},
+                    color);
         return;
     }
     SDL_Color c = ToSdlColor(color);

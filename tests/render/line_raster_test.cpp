@@ -26,7 +26,8 @@ protected:
         std::vector<SDL_Color> colors(points.size(), color);
         mesh.Build(points, colors, halfWidth, false);
         raster.Draw(r.sdl(), mesh, blend,
-                    {testing_support::RenderFixture::Width, testing_support::RenderFixture::Height}, true);
+                    {testing_support::RenderFixture::Width, testing_support::RenderFixture::Height},
+                    r.frame->compositor());
         SDL_RenderPresent(r.sdl());
     }
     testing_support::RenderFixture r;

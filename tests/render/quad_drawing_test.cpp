@@ -29,7 +29,7 @@ TEST(QuadDrawingTest, AScaledCopyPastTheOutputShowsTheRightTexels) {
     // 16 texels over 1600 pixels, centred so that the copy starts 300 pixels left of the
     // output: the red stripe ends at 100, green at 500, blue at 900, white at 1300.
     engine::PixelQuad quad{{500, 360}, {1600, 0}, {0, -800}};
-    engine::DrawTexture(r.sdl(), stripes, quad, engine::Color::White());
+    engine::DrawTexture(r.sdl(), r.frame->compositor(), stripes, quad, engine::Color::White());
     SDL_RenderPresent(r.sdl());
     struct Probe {
         int x;

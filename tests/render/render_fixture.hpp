@@ -42,7 +42,7 @@ public:
     RenderFixture()
         : surface_(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGB888)),
           renderer_(SDL_CreateSoftwareRenderer(surface_)),
-          frame(std::make_unique<engine::FrameRenderer>(renderer_)) {}
+          frame(std::make_unique<engine::FrameRenderer>(renderer_, surface_)) {}
     ~RenderFixture() {
         frame.reset();  // its textures go before the renderer
         SDL_DestroyRenderer(renderer_);

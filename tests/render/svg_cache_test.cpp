@@ -155,7 +155,8 @@ TEST_F(SvgCacheTest, ATrimmingCacheKeepsOnlyTheArtsBoundsAndWhereTheyLie) {
 
     // Drawn over its part of a quad, the square lands where the whole raster puts it.
     engine::PixelQuad quad{{300, 300}, {100, 0}, {0, -100}};
-    engine::DrawTexture(r.sdl(), trimmed.texture, engine::PartOf(quad, trimmed.part), trimmed.tint);
+    engine::DrawTexture(r.sdl(), r.frame->compositor(), trimmed.texture, engine::PartOf(quad, trimmed.part),
+                        trimmed.tint);
     SDL_RenderPresent(r.sdl());
     EXPECT_TRUE(testing_support::Near(r.Pixel(325, 275), {255, 0, 0}));  // inside the square
     EXPECT_EQ(r.Pixel(305, 275), (testing_support::Rgb{0, 0, 0}));       // left of it
