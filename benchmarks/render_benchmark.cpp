@@ -18,6 +18,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sdl_presentation.hpp"
 #include "engine/render/svg_cache.hpp"
+#include "engine/render/svg_raster.hpp"
 #include "engine/render/svg_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -173,7 +174,7 @@ void RasterizeGameArt(benchmark::State& state) {
     auto pixels = static_cast<int>(state.range(0));
     for (auto _ : state)
         for (const Svg& svg : art)
-            SDL_FreeSurface(SvgCache::Rasterize(*svg, pixels, pixels));
+            SDL_FreeSurface(RasterizeSvg(svg->text, pixels, pixels).surface);
     state.counters["files"] = static_cast<double>(art.size());
 }
 BENCHMARK(RasterizeGameArt)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);

@@ -31,12 +31,12 @@ const Renderer* ScreenSpaceOwner(const GameObject& object) {
 }
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* output)
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* output, Rasterizing rasterizing)
     : renderer_(renderer),
       compositor_(IsSoftwareRenderer(renderer) ? std::make_unique<SoftwareCompositor>(renderer, output)
                                                : nullptr),
-      svgCache_(renderer, kWholeRasterPixels),
-      trimmedSvgCache_(renderer, SvgCache::MaxCachedPixels, true),
+      svgCache_(renderer, kWholeRasterPixels, false, rasterizing),
+      trimmedSvgCache_(renderer, SvgCache::MaxCachedPixels, true, rasterizing),
       softDots_(renderer) {}
 
 FrameRenderer::~FrameRenderer() {

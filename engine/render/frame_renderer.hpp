@@ -31,8 +31,9 @@ class Renderer;
 class FrameRenderer : public RenderContext, private DebugDraw {
 public:
     // `output`: the surface a software renderer without a window draws to (see
-    // SoftwareCompositor).
-    explicit FrameRenderer(SDL_Renderer* renderer, SDL_Surface* output = nullptr);
+    // SoftwareCompositor); `rasterizing`: where large SVG art is rasterized (see SvgCache).
+    explicit FrameRenderer(SDL_Renderer* renderer, SDL_Surface* output = nullptr,
+                           Rasterizing rasterizing = Rasterizing::OnSchedule);
     ~FrameRenderer() override;
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;

@@ -44,7 +44,9 @@ bool SdlPresentation::Open(World& world, const RuntimeOptions& options) {
         Log::Error(std::string("No renderer: ") + SDL_GetError());
         return false;
     }
-    frame_ = std::make_unique<FrameRenderer>(renderer_);
+    // Headless runs draw the same frames every time; a window never waits for a raster.
+    frame_ = std::make_unique<FrameRenderer>(
+        renderer_, nullptr, options.headless ? Rasterizing::OnSchedule : Rasterizing::WhenReady);
     platform_ = &world.platform();
     int targetFrameRate = platform_->display().targetFrameRate();
     platform_->SetDisplay(std::make_unique<WindowDisplay>(window_, renderer_, options.headless));

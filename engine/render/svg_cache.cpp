@@ -1,7 +1,5 @@
 #include "engine/render/svg_cache.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -38,11 +36,13 @@ SvgCache::~SvgCache() {
             if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-SvgCache::SvgCache(SDL_Renderer* renderer, long long maxCachedPixels, bool trims)
+SvgCache::SvgCache(SDL_Renderer* renderer, long long maxCachedPixels, bool trims, Rasterizing rasterizing)
     : renderer_(renderer),
       bakesTints_(IsSoftwareRenderer(renderer)),
       trims_(trims),
-      maxCachedPixels_(maxCachedPixels) {
+      maxCachedPixels_(maxCachedPixels),
+      rasterizing_(rasterizing),
+      worker_(rasterizing == Rasterizing::InFrame ? nullptr : std::make_unique<BackgroundRasterizer>(trims)) {
     // The software renderer samples the nearest pixel anyway, and rotates smoothly only at a
     // third of the speed.
     scaleMode_ = bakesTints_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
@@ -54,16 +54,10 @@ int SvgCache::StepSize(int pixels) {
     return static_cast<int>(std::ceil(std::exp2(step / kStepsPerOctave) - 1e-6));
 }
 
-SDL_Surface* SvgCache::Rasterize(const SvgAsset& svg, int width, int height) {
-    SDL_RWops* source = SDL_RWFromConstMem(svg.text.data(), static_cast<int>(svg.text.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
-    SDL_RWclose(source);
-    return surface;
-}
-
 void SvgCache::BeginFrame() {
     ++frame_;
     budget_ = RasterizationsPerFrame;
+    TakeFinishedRasters();
     std::erase_if(missing_, [&](const auto& m) { return m.second.last < frame_ - 1; });
     for (auto& [svg, art] : arts_) {
         std::erase_if(art.entries, [&](const Entry& e) {
@@ -131,9 +125,10 @@ SvgCache::Entry* SvgCache::Nearest(Art& art, int width, int height) {
 
 SvgCache::Entry* SvgCache::AddFirst(Art& art, const SvgAsset& svg, int width, int height) {
     double area = static_cast<double>(width) * height;
-    if (area <= kLargestFirstRaster) return Add(art, svg, width, height);
+    if (area <= kLargestFirstRaster) return AddNow(art, svg, width, height);
     double k = std::sqrt(kLargestFirstRaster / area);
-    return Add(art, svg, std::max(1, static_cast<int>(width * k)), std::max(1, static_cast<int>(height * k)));
+    return AddNow(art, svg, std::max(1, static_cast<int>(width * k)),
+                  std::max(1, static_cast<int>(height * k)));
 }
 
 void SvgCache::Spend(int width, int height) {
@@ -141,55 +136,45 @@ void SvgCache::Spend(int width, int height) {
 }
 
 SvgCache::Entry* SvgCache::Add(Art& art, const SvgAsset& svg, int width, int height) {
+    if (!worker_ || width * height <= LargestInFrame) return AddNow(art, svg, width, height);
+    if (!worker_->Pending(svg, width, height)) {
+        Spend(width, height);
+        worker_->Submit(svg, width, height, frame_ + FramesOnSchedule);
+    }
+    return nullptr;
+}
+
+SvgCache::Entry* SvgCache::AddNow(Art& art, const SvgAsset& svg, int width, int height) {
     Spend(width, height);
-    SDL_Surface* surface = Rasterize(svg, width, height);
-    SDL_Rect content{0, 0, width, height};
-    if (surface && trims_) TrimToContent(surface, content);
-    SDL_Texture* texture = surface ? CreateTextureFrom(renderer_, surface) : nullptr;
-    SDL_FreeSurface(surface);
+    return AddRaster(art, width, height, RasterizeSvg(svg.text, width, height, trims_));
+}
+
+SvgCache::Entry* SvgCache::AddRaster(Art& art, int width, int height, SvgRaster raster) {
+    SDL_Texture* texture = raster.surface ? CreateTextureFrom(renderer_, raster.surface) : nullptr;
+    SDL_FreeSurface(raster.surface);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, scaleMode_);
     } else {
         // Kept as an empty entry, so that the failure is reported once.
-        Log::Error("Could not rasterize " + svg.path + " at " + std::to_string(width) + "x" +
-                   std::to_string(height) + ": " + SDL_GetError());
+        Log::Error("Could not rasterize " + art.path + " at " + std::to_string(width) + "x" +
+                   std::to_string(height) + ": " + (raster.surface ? SDL_GetError() : raster.error));
     }
-    return &Keep(art, {width, height, texture, frame_, kOpaqueWhite, content});
+    return &Keep(art, {width, height, texture, frame_, kOpaqueWhite, raster.content});
 }
 
-void SvgCache::TrimToContent(SDL_Surface*& surface, SDL_Rect& content) {
-    // Scanned in ARGB8888, and kept so: the texture wants that layout anyway.
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return;
-    SDL_FreeSurface(surface);
-    surface = argb;
-    int left = argb->w, top = argb->h, right = -1, bottom = -1;
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x)
-            if (row[x] >> 24) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
+void SvgCache::TakeFinishedRasters() {
+    if (!worker_) return;
+    std::optional<long> dueBy;
+    if (rasterizing_ == Rasterizing::OnSchedule) dueBy = frame_;
+    for (BackgroundRasterizer::Done& done : worker_->Collect(dueBy)) {
+        auto it = arts_.find(done.job.svg);
+        if (it == arts_.end() || it->second.path != done.job.path) {  // released meanwhile
+            SDL_FreeSurface(done.raster.surface);
+            continue;
+        }
+        AddRaster(it->second, done.job.width, done.job.height, std::move(done.raster));
     }
-    if (right < 0) return;
-    SDL_Rect bounds{left, top, right - left + 1, bottom - top + 1};
-    if (static_cast<long long>(bounds.w) * bounds.h * 10 > static_cast<long long>(argb->w) * argb->h * 9)
-        return;
-    SDL_Surface* cropped =
-        SDL_CreateRGBSurfaceWithFormat(0, bounds.w, bounds.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!cropped) return;
-    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(argb, &bounds, cropped, nullptr);
-    // The raster may be a pixel larger than asked for: the bounds are kept in its scale.
-    float kx = static_cast<float>(content.w) / static_cast<float>(argb->w);
-    float ky = static_cast<float>(content.h) / static_cast<float>(argb->h);
-    content = {static_cast<int>(std::lround(static_cast<float>(left) * kx)),
-               static_cast<int>(std::lround(static_cast<float>(top) * ky)), bounds.w, bounds.h};
-    SDL_FreeSurface(argb);
-    surface = cropped;
 }
 
 SvgCache::Entry* SvgCache::AddTinted(Art& art, const Entry& plain, SDL_Color tint) {
@@ -257,8 +242,12 @@ SvgCache::Entry* SvgCache::Serve(const SvgAsset& svg, int width, int height) {
     missing->second.last = frame_;
     bool settled = frame_ - missing->second.first >= FramesToSettle(width, height);
     if (art.entries.empty()) return Used(*AddFirst(art, svg, width, height));
-    if (settled && budget_ > 0)
+    // While the exact size is being rasterized, what is at hand serves.
+    bool exactComing = Coming(svg, width, height);
+    if (settled && budget_ > 0 && !exactComing) {
         if (Entry* e = Add(art, svg, width, height)) return Used(*e);
+        exactComing = true;
+    }
 
     int stepWidth = StepSize(width), stepHeight = StepSize(height);
     if (Entry* step = Find(art, stepWidth, stepHeight)) return Used(*step);
@@ -266,7 +255,7 @@ SvgCache::Entry* SvgCache::Serve(const SvgAsset& svg, int width, int height) {
     // Large art in a zoom is drawn from what is at hand while that stays close.
     bool large = stepWidth * stepHeight > kPixelsPerRasterization;
     if (large && nearest && Octaves(*nearest, width, height) <= kLargeArtOctaves) return Used(*nearest);
-    if (budget_ > 0)
+    if (budget_ > 0 && !exactComing)
         if (Entry* e = Add(art, svg, stepWidth, stepHeight)) return Used(*e);
     return nearest ? Used(*nearest) : nullptr;
 }

@@ -18,17 +18,30 @@
 //
 // A trimming cache keeps only the part of each raster inside its non-transparent bounds
 // (when that saves a tenth or more): fewer pixels to blend for art with empty margins.
+//
+// Rasterizing large art takes tens to hundreds of milliseconds: but for art drawn for the
+// first time, it may go to a worker thread (see Rasterizing), the texture at hand drawn until
+// the raster comes.
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/background_rasterizer.hpp"
 #include "engine/render/svg_asset.hpp"
+#include "engine/render/svg_raster.hpp"
 #include "engine/render/tinted_texture.hpp"
 
 namespace engine {
+
+// Where rasterizations larger than a small texture run: in the frame that asks for them; or
+// on a worker thread, their textures made when they are done (a live window) or, so that
+// every run draws the same frames (headless), a fixed number of frames after they were asked
+// for.
+enum class Rasterizing { InFrame, WhenReady, OnSchedule };
 
 class SvgCache {
 public:
@@ -36,9 +49,13 @@ public:
     static constexpr int UnusedFramesKept = 120;
     static constexpr int MaxPixels = 2048;
     static constexpr long long MaxCachedPixels = 24ll << 20;  // 96 MB
+    // Rasters larger than this many pixels may go to the worker thread.
+    static constexpr int LargestInFrame = 128 * 128;
+    // How many frames after it is asked for a raster comes on schedule.
+    static constexpr int FramesOnSchedule = 2;
 
-    explicit SvgCache(SDL_Renderer* renderer, long long maxCachedPixels = MaxCachedPixels,
-                      bool trims = false);
+    explicit SvgCache(SDL_Renderer* renderer, long long maxCachedPixels = MaxCachedPixels, bool trims = false,
+                      Rasterizing rasterizing = Rasterizing::InFrame);
     ~SvgCache();
     SvgCache(const SvgCache&) = delete;
     SvgCache& operator=(const SvgCache&) = delete;
@@ -49,9 +66,6 @@ public:
     // The artwork at about this size in a tint: the texture, the tint left to draw it with and
     // the part of the artwork it holds (see Get for an untrimming cache).
     TintedTexture GetTinted(const SvgAsset& svg, int width, int height, const Color& tint);
-    // The artwork rasterized to fit this size (keeping its aspect); null on failure. The
-    // caller frees the surface.
-    static SDL_Surface* Rasterize(const SvgAsset& svg, int width, int height);
     // The step size at or above a pixel size.
     static int StepSize(int pixels);
 
@@ -102,12 +116,19 @@ private:
     Entry* Serve(const SvgAsset& svg, int width, int height);
     Entry* Find(Art& art, int width, int height, SDL_Color tint = {255, 255, 255, 255});
     Entry* Nearest(Art& art, int width, int height);
+    // A new entry of that size, rasterized now or, when it is large and a worker rasterizes,
+    // asked for: then null.
     Entry* Add(Art& art, const SvgAsset& svg, int width, int height);
+    Entry* AddNow(Art& art, const SvgAsset& svg, int width, int height);
     Entry* AddFirst(Art& art, const SvgAsset& svg, int width, int height);
     Entry* AddTinted(Art& art, const Entry& plain, SDL_Color tint);
-    // Crops the surface to its non-transparent bounds when they leave out a tenth or more;
-    // `content` becomes those bounds within the width x height raster.
-    static void TrimToContent(SDL_Surface*& surface, SDL_Rect& content);
+    // An entry of the raster (freed), kept as an empty entry when it failed.
+    Entry* AddRaster(Art& art, int width, int height, SvgRaster raster);
+    // Entries of what the worker has finished.
+    void TakeFinishedRasters();
+    bool Coming(const SvgAsset& svg, int width, int height) const {
+        return worker_ && worker_->Pending(svg, width, height);
+    }
     static SDL_FRect PartOf(const Entry& entry);
     Entry& Keep(Art& art, Entry entry);
     Entry* Used(Entry& entry);
@@ -128,6 +149,8 @@ private:
     std::unordered_map<Request, Missing, RequestHash> missing_;
     long frame_ = 0;
     int budget_ = RasterizationsPerFrame;
+    Rasterizing rasterizing_;
+    std::unique_ptr<BackgroundRasterizer> worker_;  // null when rasterizing in the frame
 };
 
 }  // namespace engine

@@ -165,4 +165,35 @@ TEST_F(SvgCacheTest, ATrimmingCacheKeepsOnlyTheArtsBoundsAndWhereTheyLie) {
     EXPECT_EQ(Width(cache.Get(*margin, 100, 100)), 100) << "a cache that does not trim keeps it whole";
 }
 
+// Rasterized on the worker thread: the art at hand is drawn until the raster comes, exactly
+// when due on schedule, or whenever it is done.
+TEST_F(SvgCacheTest, LargeRastersComeFromTheWorkerWhileTheTextureAtHandServes) {
+    SvgCache scheduled(r.sdl(), SvgCache::MaxCachedPixels, true, engine::Rasterizing::OnSchedule);
+    auto width = [&](int size) {
+        scheduled.BeginFrame();
+        return Width(scheduled.GetTinted(*art, size, size, Color::White()).texture);
+    };
+    ExpectWidth(width(300), 300);                    // art drawn for the first time: rasterized at once
+    ExpectWidth(width(40), SvgCache::StepSize(40));  // a small size: its step, in the frame
+    static_assert(SvgCache::FramesOnSchedule == 2);
+    // 500 pixels: its step (512) is asked for at once, the size itself once it has settled
+    // two frames later; each comes two frames after it was asked for.
+    const int expected[] = {300, 300, 512, 512, 500};
+    for (int frame = 0; frame < 5; ++frame) {
+        SCOPED_TRACE(frame);
+        ExpectWidth(width(500), expected[frame]);
+    }
+
+    SvgCache live(r.sdl(), SvgCache::MaxCachedPixels, false, engine::Rasterizing::WhenReady);
+    live.BeginFrame();
+    live.Get(*art, 300, 300);
+    int served = 0;
+    for (int frame = 0; frame < 2000 && served < 499; ++frame) {
+        live.BeginFrame();
+        served = Width(live.Get(*art, 500, 500));
+        if (served < 499) SDL_Delay(1);
+    }
+    EXPECT_GE(served, 499) << "the larger raster came once done";
+}
+
 }  // namespace
