@@ -151,7 +151,6 @@ SvgCache::Entry* SvgCache::AddNow(Art& art, const SvgAsset& svg, int width, int 
 
 SvgCache::Entry* SvgCache::AddRaster(Art& art, int width, int height, SvgRaster raster) {
     SDL_Texture* texture = raster.surface ? CreateTextureFrom(renderer_, raster.surface) : nullptr;
-    SDL_FreeSurface(raster.surface);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, scaleMode_);
@@ -160,6 +159,7 @@ SvgCache::Entry* SvgCache::AddRaster(Art& art, int width, int height, SvgRaster 
         Log::Error("Could not rasterize " + art.path + " at " + std::to_string(width) + "x" +
                    std::to_string(height) + ": " + (raster.surface ? SDL_GetError() : raster.error));
     }
+    SDL_FreeSurface(raster.surface);
     return &Keep(art, {width, height, texture, frame_, kOpaqueWhite, raster.content});
 }
 
