@@ -27,9 +27,8 @@ void BackgroundRasterizer::Submit(const SvgAsset& svg, int width, int height, lo
 }
 
 bool BackgroundRasterizer::Pending(const SvgAsset& svg, int width, int height) const {
-    return std::any_of(pending_.begin(), pending_.end(), [&](const Asked& a) {
-        return a.svg == &svg && a.width == width && a.height == height;
-    });
+    return std::any_of(pending_.begin(), pending_.end(),
+                       [&](const Asked& a) { return a.Is(&svg, width, height); });
 }
 
 bool BackgroundRasterizer::DoneBy(long frame) const {
@@ -48,9 +47,8 @@ std::vector<BackgroundRasterizer::Done> BackgroundRasterizer::Collect(std::optio
         done_.erase(done_.begin(), taken);
     }
     for (const Done& d : collected) {
-        auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Asked& a) {
-            return a.svg == d.job.svg && a.width == d.job.width && a.height == d.job.height;
-        });
+        auto it = std::find_if(pending_.begin(), pending_.end(),
+                               [&](const Asked& a) { return a.Is(d.job.svg, d.job.width, d.job.height); });
         if (it != pending_.end()) pending_.erase(it);
     }
     return collected;

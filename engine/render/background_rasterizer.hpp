@@ -53,6 +53,7 @@ private:
     struct Asked {
         const SvgAsset* svg;
         int width, height;
+        bool Is(const SvgAsset* s, int w, int h) const { return svg == s && width == w && height == h; }
     };
     std::vector<Asked> pending_;
 

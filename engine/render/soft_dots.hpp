@@ -1,7 +1,7 @@
 #pragma once
 // The built-in particle texture: a white disc fading softly to transparent at its rim, made
-// once for each diameter. The software renderer tints a copy at less than half the speed of
-// a plain copy, so there a tinted dot is baked with its colour (quantized, so that a few
+// once for each diameter. On the software renderer a tinted copy costs more than a plain one,
+// so there a tinted dot is baked with its colour (quantized, so that a few
 // hundred textures serve a whole effect) and drawn untinted; dots unused for a while are
 // freed. Each blend mode has its own baked dots: SDL re-plans a texture's copies whenever its
 // blend mode changes. Accelerated renderers tint for free and always get the white dot.

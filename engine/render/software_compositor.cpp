@@ -21,11 +21,10 @@ SDL_Surface* SoftwareCompositor::Output() const {
     return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
-bool SoftwareCompositor::Clip(const SDL_Surface& output, SDL_Rect& clip) const {
+bool SoftwareCompositor::Clip(const SDL_Surface& output, SDL_Rect& viewport, SDL_Rect& clip) const {
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     if (scaleX != 1 || scaleY != 1) return false;
-    SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer_, &viewport);
     SDL_Rect whole{0, 0, output.w, output.h};
     SDL_IntersectRect(&viewport, &whole, &clip);
@@ -51,8 +50,8 @@ bool SoftwareCompositor::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_
         SDL_GetTextureBlendMode(texture, &blend) != 0 || !Composable(blend) || SDL_GetRenderTarget(renderer_))
         return false;
     SDL_Surface* output = Output();
-    SDL_Rect clip{};
-    if (!output || !ArgbLayout(*output->format) || !Clip(*output, clip)) return false;
+    SDL_Rect viewport{}, clip{};
+    if (!output || !ArgbLayout(*output->format) || !Clip(*output, viewport, clip)) return false;
 
     SDL_Rect whole{0, 0, width, height}, part = whole;
     if (source && !SDL_IntersectRect(source, &whole, &part)) return true;
@@ -66,8 +65,6 @@ bool SoftwareCompositor::Copy(SDL_Texture* texture, const SDL_Rect* source, SDL_
     SDL_Color modulation{255, 255, 255, 255};
     SDL_GetTextureColorMod(texture, &modulation.r, &modulation.g, &modulation.b);
     SDL_GetTextureAlphaMod(texture, &modulation.a);
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer_, &viewport);
     SDL_RenderFlush(renderer_);  // what SDL has queued lies beneath
     void* pixels = nullptr;
     int pitch = 0;

@@ -26,8 +26,9 @@ public:
 
 private:
     SDL_Surface* Output() const;
-    // The output pixels SDL would draw to, after its viewport and clip rectangle.
-    bool Clip(const SDL_Surface& output, SDL_Rect& clip) const;
+    // The output pixels SDL would draw to after its viewport and clip rectangle, in the
+    // viewport's frame; false at an output scale other than 1.
+    bool Clip(const SDL_Surface& output, SDL_Rect& viewport, SDL_Rect& clip) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* output_;

@@ -137,7 +137,7 @@ void SvgCache::Spend(int width, int height) {
 
 SvgCache::Entry* SvgCache::Add(Art& art, const SvgAsset& svg, int width, int height) {
     if (!worker_ || width * height <= LargestInFrame) return AddNow(art, svg, width, height);
-    if (!worker_->Pending(svg, width, height)) {
+    if (!Coming(svg, width, height)) {
         Spend(width, height);
         worker_->Submit(svg, width, height, frame_ + FramesOnSchedule);
     }

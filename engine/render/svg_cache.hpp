@@ -1,27 +1,23 @@
 #pragma once
 // Rasterized SVG artwork, kept as textures per pixel size. A size seen in two frames in a row
-// gets a texture of exactly that size (drawn unscaled: crisp and the fastest blit; large
+// gets a texture of exactly that size (drawn unscaled: crisp and the fastest copy; large
 // sizes wait up to half a second more); a size that keeps changing (zooming, pulsing) is
-// served from size steps a quarter octave apart,
-// so edges stay crisp without rasterizing every frame. Rasterizing is slow (about 2 ms for
-// 256 x 256 pixels), so each frame may rasterize only a few textures (one large one); meanwhile the nearest
-// size at hand is drawn (and large art is drawn from the texture at hand while that is
-// within half an octave). Art that has no texture yet is always rasterized (large art at a
-// reduced size first). Textures unused
-// for a while are released, and the least recently used ones whenever the textures together
-// hold more than MaxCachedPixels (or the cap given).
+// served from size steps a quarter octave apart, so edges stay crisp without rasterizing
+// every frame. Rasterizing is slow (about 2 ms for 256 x 256 pixels, up to 200 ms for large
+// art), so each frame may rasterize only a few textures (one large one), and large ones may
+// go to a worker thread (see Rasterizing); meanwhile the nearest size at hand is drawn (large
+// art from the texture at hand while that is within half an octave). Art that has no texture
+// yet is always rasterized at once (large art at a reduced size first). Textures unused for a
+// while are released, and the least recently used ones whenever the textures together hold
+// more than MaxCachedPixels (or the cap given).
 //
-// The software renderer tints a copy at less than half the speed of a plain one: there a tint
-// asked for in two frames in a row is baked into a copy of the texture serving the size (one
-// of the frame's few rasterizations), and the copy is drawn untinted. Tints that keep changing (a
+// On the software renderer a tinted copy costs more than a plain one: there a tint asked for
+// in two frames in a row is baked into a copy of the texture serving the size (one of the
+// frame's few rasterizations), and the copy is drawn untinted. Tints that keep changing (a
 // fade) are applied while drawing.
 //
 // A trimming cache keeps only the part of each raster inside its non-transparent bounds
 // (when that saves a tenth or more): fewer pixels to blend for art with empty margins.
-//
-// Rasterizing large art takes tens to hundreds of milliseconds: but for art drawn for the
-// first time, it may go to a worker thread (see Rasterizing), the texture at hand drawn until
-// the raster comes.
 
 #include <SDL.h>
 
