@@ -15,8 +15,9 @@ FUZZ_TARGETS = save_file settings_file language_file
 setup:
 	bash scripts/setup.sh
 
+# Developer and CI builds treat warnings as errors; a plain cmake build does not.
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCOMETSHOT_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
@@ -26,7 +27,8 @@ test-release: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: setup
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCOMETSHOT_SANITIZE=ON -DCOMETSHOT_BENCHMARKS=OFF
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCOMETSHOT_WERROR=ON -DCOMETSHOT_SANITIZE=ON \
+		-DCOMETSHOT_BENCHMARKS=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
@@ -38,7 +40,7 @@ bench: build
 # Builds the loaders' fuzz targets with clang and runs each for FUZZ_SECONDS; new inputs
 # gather in $(FUZZ_BUILD)/corpus, crashing ones are written to $(FUZZ_BUILD)/.
 fuzz: setup
-	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCOMETSHOT_WERROR=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@for t in $(FUZZ_TARGETS); do \
 		echo "== $$t for $(FUZZ_SECONDS) s"; \

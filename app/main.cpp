@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/files/files.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/flow/boot.hpp"

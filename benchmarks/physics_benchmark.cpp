@@ -21,7 +21,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "engine/runtime/time.hpp"
+#include "engine/time/time.hpp"
 #include "game/physics/affected_by_gravity.hpp"
 
 namespace {

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/particle_system.hpp"
-#include "engine/render/sdl_presentation.hpp"
 #include "engine/render/svg_cache.hpp"
 #include "engine/render/svg_raster.hpp"
 #include "engine/render/svg_renderer.hpp"
+#include "engine/runtime/sdl_presentation.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"

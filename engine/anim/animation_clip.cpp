@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/anim/read_member.hpp"
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 
 namespace engine {
 

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/curve.hpp"
+#include "engine/reflect/curve_codec.hpp"
 #include "engine/reflect/operation_argument.hpp"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/ref.hpp"
 #include "engine/core/world.hpp"
+#include "engine/object/ref.hpp"
 
 namespace engine {
 

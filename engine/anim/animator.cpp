@@ -187,7 +187,7 @@ void Animator::FireEvents() {
         for (auto& e : clip.events) {
             float at = static_cast<float>(cycle) * clip.length + e.time;
             if (at <= from || at > to) continue;
-            gameObject().SendMessage(e.operation, e.argument);
+            SendMessage(gameObject(), e.operation, e.argument);
             if (entries_ != entry) return;  // an event played another state
         }
     }

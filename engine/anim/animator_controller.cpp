@@ -1,7 +1,7 @@
 #include "engine/anim/animator_controller.hpp"
 
 #include "engine/anim/read_member.hpp"
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 
 namespace engine {
 

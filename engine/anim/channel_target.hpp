@@ -8,7 +8,7 @@
 #include "engine/anim/animation_clip.hpp"
 #include "engine/core/colorable.hpp"
 #include "engine/core/component.hpp"
-#include "engine/core/ref.hpp"
+#include "engine/object/ref.hpp"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/content/load_context.hpp"
 #include "engine/reflect/field_codec.hpp"
+#include "engine/reflect/load_context.hpp"
 
 namespace engine {
 

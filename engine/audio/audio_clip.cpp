@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/assets/assets.hpp"
 #include "engine/audio/sound_length.hpp"
-#include "engine/content/assets.hpp"
-#include "engine/content/content_error.hpp"
+#include "engine/json/content_error.hpp"
 
 namespace engine {
 

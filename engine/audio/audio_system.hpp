@@ -11,8 +11,8 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/spatial_mix.hpp"
-#include "engine/core/ref.hpp"
 #include "engine/core/world.hpp"
+#include "engine/object/ref.hpp"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/content/assets.hpp"
 #include "engine/content/object_builder.hpp"
+#include "engine/content/template_asset.hpp"
 #include "engine/math/types.hpp"
 
 namespace engine {

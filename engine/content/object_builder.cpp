@@ -1,6 +1,6 @@
 #include "engine/content/object_builder.hpp"
 
-#include "engine/content/assets.hpp"
+#include "engine/content/template_asset.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/world.hpp"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/load_context.hpp"
+#include "engine/reflect/load_context.hpp"
 
 namespace engine {
 

@@ -1,12 +1,16 @@
 #include "engine/content/scene_manager.hpp"
 
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/content/object_builder.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
-#include "engine/runtime/trace.hpp"
+#include "engine/log/trace.hpp"
 
 namespace engine {
+
+SceneManager& Scenes(World& world) {
+    return world.system<SceneManager>();
+}
 
 namespace {
 std::string ScenePath(const std::string& name) {
@@ -63,7 +67,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& 
     return pendingAsync_;
 }
 
-void SceneManager::ApplyPendingLoad() {
+void SceneManager::EndOfFrame() {
     if (pendingAsync_) {
         auto op = pendingAsync_;
         // Reading the file is the first step; activation waits for permission.

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/core/world.hpp"
 
-class World;
+namespace engine {
 
 class AsyncSceneLoad {
 public:
@@ -28,7 +28,8 @@ private:
     int framesWaited = 0;
 };
 
-class SceneManager {
+// A world system, made on first use (see Scenes).
+class SceneManager : public WorldSystem {
 public:
     explicit SceneManager(World& world) : world_(world) {}
 
@@ -53,8 +54,8 @@ public:
     // Loads in steps over the coming frames; holds at 0.9 until allowSceneActivation.
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
 
-    // Called by the World at the end of each frame.
-    void ApplyPendingLoad();
+    // Applies the requested load at the end of each frame.
+    void EndOfFrame() override;
 
 private:
     World& world_;
@@ -64,5 +65,8 @@ private:
     std::shared_ptr<AsyncSceneLoad> pendingAsync_;
     int nextSceneId_ = 1;
 };
+
+// The world's scene manager.
+SceneManager& Scenes(World& world);
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/core/component.hpp"
 
 #include "engine/core/world.hpp"
-#include "engine/reflect/registry.hpp"
 
 namespace engine {
 
@@ -31,11 +30,6 @@ void Component::SetEnabled(bool enabled) {
         enabledCalled_ = false;
         OnDisable();
     }
-}
-
-std::string_view Component::typeName() const {
-    const TypeInfo* type = Registry::Find(*this);
-    return type ? std::string_view(type->name) : std::string_view("Component");
 }
 
 void Component::StartSequence(Sequence sequence) {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/ref.hpp"
+#include "engine/object/ref.hpp"
 #include "engine/sequence/sequence.hpp"
 
 namespace engine {
@@ -28,6 +28,7 @@ public:
     const Time& time() const;
     Input& input() const;
     Random& random() const;
+    std::string_view contextName() const override { return owner_->name(); }
 
     bool enabled() const { return enabled_; }
     // Enabling a component of an active object calls OnEnable (and later Start); disabling
@@ -35,9 +36,6 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
     bool started() const { return started_; }
-
-    // The registered type name (the name used in content files).
-    std::string_view typeName() const;
 
     // Starts a timed sequence owned by this component; it runs at once until its first wait.
     void StartSequence(Sequence sequence);

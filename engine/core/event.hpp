@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/ref.hpp"
+#include "engine/object/ref.hpp"
 
 namespace engine {
 

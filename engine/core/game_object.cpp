@@ -4,7 +4,6 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/world.hpp"
-#include "engine/reflect/registry.hpp"
 
 namespace engine {
 
@@ -153,18 +152,6 @@ void GameObject::ResetLifecycleForReuse() {
     }
     for (Transform* child : transform_.children())
         child->gameObject().ResetLifecycleForReuse();
-}
-
-bool GameObject::SendMessage(std::string_view operation, const OperationArgument& argument) const {
-    bool received = false;
-    auto count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (!c.alive()) continue;
-        if (const TypeInfo* type = Registry::Find(c); type && type->Invoke(c, operation, argument))
-            received = true;
-    }
-    return received;
 }
 
 }  // namespace engine

@@ -4,12 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/reflect/operation_argument.hpp"
+#include "engine/object/ref.hpp"
 
 namespace engine {
 
@@ -29,6 +29,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     const std::string& name() const { return name_; }
+    std::string_view contextName() const override { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -98,11 +99,6 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
-
-    // Delivers a message by name (with its argument, if any) to every component of this object
-    // that has an operation of that name in the reflection registry. Returns whether any
-    // component received it.
-    bool SendMessage(std::string_view operation, const OperationArgument& argument = {}) const;
 
     // Lifecycle bookkeeping used by the World.
     bool initialized() const { return initialized_; }

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/content/assets.hpp"
-#include "engine/content/scene_manager.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace engine {
 
 World::World()
     : assets_(std::make_unique<Assets>()),
-      scenes_(std::make_unique<SceneManager>(*this)),
       defaultPlatform_(std::make_unique<Platform>()),
       platform_(defaultPlatform_.get()) {}
 
@@ -201,7 +199,8 @@ void World::RunEndOfFrame() {
             }
     }
     ReapDestroyed();
-    scenes_->ApplyPendingLoad();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->EndOfFrame();
 }
 
 void World::ReapDestroyed() {

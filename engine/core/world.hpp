@@ -1,7 +1,8 @@
 #pragma once
 // The World holds every live scene object and runs the frame: lifecycle calls, physics-step
 // and per-frame calls, timed sequences, deferred destruction and scene replacement. It also
-// carries the services components use (time, input, random numbers, assets, platform, trace).
+// carries the services components use (time, input, random numbers, assets, platform, trace) and the
+// systems made on first use (physics, rendering, audio, scene loading).
 //
 // Frame order (driven by Runtime::RunFrame):
 //   1. input events of the frame
@@ -22,15 +23,14 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/sequence_runner.hpp"
 #include "engine/input/input.hpp"
 #include "engine/random/random.hpp"
-#include "engine/runtime/time.hpp"
-#include "engine/sequence/sequence_runner.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 
 class Assets;
-class SceneManager;
 class Platform;
 class Trace;
 
@@ -42,6 +42,8 @@ public:
     virtual void FixedStep(float /*dt*/) {}
     // Each frame, after every LateUpdate.
     virtual void LateFrame() {}
+    // Each frame, after deferred destruction (scene replacement happens here).
+    virtual void EndOfFrame() {}
 };
 
 class World {
@@ -56,7 +58,6 @@ public:
     Input& input() { return input_; }
     Random& random() { return random_; }
     Assets& assets() { return *assets_; }
-    SceneManager& scenes() { return *scenes_; }
     Platform& platform() { return *platform_; }
     void SetPlatform(Platform* platform);
     Trace* trace() const { return trace_; }
@@ -154,7 +155,6 @@ private:
     Input input_;
     Random random_;
     std::unique_ptr<Assets> assets_;
-    std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Platform> defaultPlatform_;
     Platform* platform_ = nullptr;
     Trace* trace_ = nullptr;

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/content/content_error.hpp"
 #include "engine/input/input.hpp"
+#include "engine/json/content_error.hpp"
 
 namespace engine {
 

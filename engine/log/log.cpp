@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/component.hpp"
-#include "engine/core/game_object.hpp"
+#include "engine/object/ref.hpp"
 
 namespace engine {
 
@@ -19,10 +18,7 @@ Sinks& sinks() {
 }
 
 std::string ContextName(const Object* context) {
-    if (!context) return {};
-    if (auto* go = dynamic_cast<const GameObject*>(context)) return go->name();
-    if (auto* c = dynamic_cast<const Component*>(context)) return c->gameObject().name();
-    return {};
+    return context ? std::string(context->contextName()) : std::string();
 }
 }  // namespace
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/content/assets.hpp"
-
 namespace engine {
 
 Curve Curve::Linear(float from, float to) {
@@ -55,41 +53,6 @@ float Curve::Evaluate(float t) const {
     float s2 = s * s, s3 = s2 * s;
     float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
     return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
-}
-
-namespace {
-Curve FromKeyArray(const nlohmann::json& j, LoadContext& ctx) {
-    std::vector<Keyframe> keys;
-    bool explicitTangents = false;
-    for (size_t i = 0; i < j.size(); ++i) {
-        PathScope scope(ctx, i);
-        const auto& k = j[i];
-        if (!k.is_array() || (k.size() != 2 && k.size() != 4))
-            ctx.Fail("a key is [time, value] or [time, value, in, out]");
-        Keyframe key{ReadVectorComponent(k, 0, ctx), ReadVectorComponent(k, 1, ctx)};
-        if (k.size() == 4) {
-            explicitTangents = true;
-            key.inTangent = ReadVectorComponent(k, 2, ctx);
-            key.outTangent = ReadVectorComponent(k, 3, ctx);
-        }
-        if (!keys.empty() && key.time < keys.back().time) ctx.Fail("keys must be in time order");
-        keys.push_back(key);
-    }
-    return explicitTangents ? Curve(std::move(keys)) : Curve::Smooth(std::move(keys));
-}
-}  // namespace
-
-Curve Curve::FromJson(const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_array()) return FromKeyArray(j, ctx);
-    if (!j.is_string()) ctx.Fail("expected a curve: a list of keys, a preset name or a curve file");
-    std::string s = j.get<std::string>();
-    if (s == "linear") return Linear();
-    if (s == "easeInOut") return EaseInOut();
-    if (s == "one") return Constant(1);
-    nlohmann::json file = ctx.assets().ReadJson(s);
-    LoadContext fileCtx(ctx.assets(), s);
-    if (!file.is_array()) fileCtx.Fail("a curve file holds a list of keys");
-    return FromKeyArray(file, fileCtx);
 }
 
 }  // namespace engine

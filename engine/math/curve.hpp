@@ -1,21 +1,10 @@
 #pragma once
-// Authored curves: keyframes with tangents, evaluated with cubic Hermite segments and held
-// constant outside the first and last key. Content forms:
-//   [[t, v], ...]                   smooth tangents
-//   [[t, v, inTangent, outTangent]] explicit tangents
-//   "linear" | "easeInOut" | "one"  presets on [0, 1]
-//   "curves/name.json"              a curve file holding one of the forms above
+// Curves: keyframes with tangents, evaluated with cubic Hermite segments and held constant
+// outside the first and last key. Their content forms are read by reflect/curve_codec.hpp.
 
-#include <memory>
-#include <nlohmann/json.hpp>
-#include <string>
 #include <vector>
 
-#include "engine/reflect/field_codec.hpp"
-
 namespace engine {
-
-class Assets;
 
 struct Keyframe {
     float time = 0;
@@ -40,16 +29,8 @@ public:
     const std::vector<Keyframe>& keys() const { return keys_; }
     bool empty() const { return keys_.empty(); }
 
-    // Reads any of the content forms; fails through ctx.
-    static Curve FromJson(const nlohmann::json& j, LoadContext& ctx);
-
 private:
     std::vector<Keyframe> keys_;
-};
-
-template <>
-struct FieldCodec<Curve> {
-    static void Read(Curve& out, const nlohmann::json& j, LoadContext& ctx) { out = Curve::FromJson(j, ctx); }
 };
 
 }  // namespace engine

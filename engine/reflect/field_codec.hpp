@@ -14,11 +14,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/content/load_context.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/ref.hpp"
 #include "engine/math/types.hpp"
+#include "engine/object/ref.hpp"
 #include "engine/reflect/enum_traits.hpp"
+#include "engine/reflect/load_context.hpp"
 
 namespace engine {
 
@@ -187,7 +187,7 @@ struct FieldCodec<R> {
 
 }  // namespace engine
 
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 
 namespace engine {
 template <class T>

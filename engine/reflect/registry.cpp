@@ -57,4 +57,17 @@ const TypeInfo* Registry::Find(const Component& component) {
     return Find(std::type_index(typeid(component)));
 }
 
+bool SendMessage(const GameObject& target, std::string_view operation, const OperationArgument& argument) {
+    bool received = false;
+    const auto& components = target.components();
+    auto count = components.size();
+    for (size_t i = 0; i < count && i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (!c.alive()) continue;
+        if (const TypeInfo* type = Registry::Find(c); type && type->Invoke(c, operation, argument))
+            received = true;
+    }
+    return received;
+}
+
 }  // namespace engine

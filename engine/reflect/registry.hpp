@@ -145,6 +145,11 @@ private:
     static void Add(TypeInfo info);
 };
 
+// Delivers a message by name (with its argument, if any) to every component of the object that
+// has an operation of that name. Returns whether any component received it.
+bool SendMessage(const GameObject& target, std::string_view operation,
+                 const OperationArgument& argument = {});
+
 }  // namespace engine
 
 #define ENGINE_COMPONENT(Type) \

@@ -1,6 +1,6 @@
 #include "engine/render/material.hpp"
 
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/render/quad_drawing.hpp"
 
 namespace engine {

@@ -15,8 +15,8 @@
 
 #include <vector>
 
-#include "engine/math/curve.hpp"
 #include "engine/random/random.hpp"
+#include "engine/reflect/curve_codec.hpp"
 #include "engine/render/blend.hpp"
 #include "engine/render/particle_values.hpp"
 #include "engine/render/renderer.hpp"

@@ -2,8 +2,8 @@
 
 #include <regex>
 
-#include "engine/content/assets.hpp"
-#include "engine/content/content_error.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/json/content_error.hpp"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "engine/content/assets.hpp"
-#include "engine/content/content_error.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/content/scene_manager.hpp"
 #include "engine/files/files.hpp"
+#include "engine/json/content_error.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {
@@ -155,7 +155,7 @@ int Runtime::Run() {
     }
     try {
         if (!options_.inputFile.empty()) script_ = InputScript::Load(options_.inputFile);
-        SceneManager& scenes = world_.scenes();
+        SceneManager& scenes = Scenes(world_);
         scenes.LoadSceneList();
         if (presentation_ && !presentation_->Open(world_, options_)) return 4;
         std::string first = options_.scene.empty() ? scenes.sceneList().front() : options_.scene;

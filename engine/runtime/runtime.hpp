@@ -10,9 +10,9 @@
 
 #include "engine/core/world.hpp"
 #include "engine/input/input_script.hpp"
+#include "engine/log/trace.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/runtime/options.hpp"
-#include "engine/runtime/trace.hpp"
 
 union SDL_Event;
 

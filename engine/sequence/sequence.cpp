@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/log/log.hpp"
-#include "engine/runtime/time.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/content/assets.hpp"
-#include "engine/content/content_error.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/json/content_error.hpp"
 
 namespace engine {
 

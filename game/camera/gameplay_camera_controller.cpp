@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/world.hpp"
+#include "engine/log/trace.hpp"
 #include "engine/physics/edge_collider_2d.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/runtime/trace.hpp"
 #include "game/core/course_properties.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/physics/affected_by_gravity.hpp"

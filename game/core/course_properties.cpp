@@ -39,7 +39,7 @@ void CourseProperties::Awake() {
                                this);
         }
     }
-    const std::string& name = world().scenes().activeSceneName();
+    const std::string& name = engine::Scenes(world()).activeSceneName();
     if (!IsCourseScene(name)) return;
     courseId = name.substr(std::char_traits<char>::length(GlobalConstants::Courses::CourseScenePrefix));
     size_t hyphen = courseId.find('-');

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.hpp"
+#include "engine/log/trace.hpp"
 #include "engine/reflect/registry.hpp"
-#include "engine/runtime/trace.hpp"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/render/sdl_presentation.hpp"
 #include "engine/runtime/runtime.hpp"
+#include "engine/runtime/sdl_presentation.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/persistence/settings_boot_loader.hpp"
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
-#include "engine/core/ref.hpp"
+#include "engine/object/ref.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/persistence/save_file.hpp"
 

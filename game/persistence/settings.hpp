@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
-#include "engine/core/ref.hpp"
+#include "engine/object/ref.hpp"
 #include "engine/reflect/registry.hpp"
 #include "engine/text/font.hpp"
 #include "game/persistence/language_tables.hpp"

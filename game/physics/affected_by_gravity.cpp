@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/world.hpp"
+#include "engine/log/trace.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "engine/runtime/trace.hpp"
 #include "game/physics/gravity_source.hpp"
 #include "game/physics/physics_helper.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/core/ref.hpp"
+#include "engine/object/ref.hpp"
 #include "game/core/global_constants.hpp"
 #include "game/physics/physics_object.hpp"
 

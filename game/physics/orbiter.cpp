@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/runtime/time.hpp"
+#include "engine/time/time.hpp"
 #include "game/physics/geometry_helper.hpp"
 #include "game/physics/gravity_source.hpp"
 

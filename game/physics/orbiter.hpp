@@ -3,7 +3,7 @@
 // until anything hits it; from then on only physics moves it.
 
 #include "engine/core/component.hpp"
-#include "engine/core/ref.hpp"
+#include "engine/object/ref.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/physics/gravity_source.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/content/instantiate.hpp"
 #include "engine/core/component.hpp"
-#include "engine/math/curve.hpp"
+#include "engine/reflect/curve_codec.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/player/input_provider.hpp"
 

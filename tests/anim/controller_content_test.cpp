@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/anim/animator_controller.hpp"
-#include "engine/content/assets.hpp"
-#include "engine/content/content_error.hpp"
+#include "engine/assets/assets.hpp"
+#include "engine/json/content_error.hpp"
 #include "support/param_name.hpp"
 #include "support/temp_dir.hpp"
 

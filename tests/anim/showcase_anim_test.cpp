@@ -12,7 +12,7 @@ namespace {
 
 TEST(ShowcaseAnimTest, TheBeaconCyclesItsStates) {
     testing_support::TestWorld t;
-    t.world.scenes().LoadSceneNow("Scene-Showcase");
+    engine::Scenes(t.world).LoadSceneNow("Scene-Showcase");
     auto* beacon = t.world.Find("Beacon")->GetComponent<engine::Animator>();
     std::vector<std::string> visited;
     for (int frame = 0; frame < 5 * 60; ++frame) {

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/sound_length.hpp"
-#include "engine/content/content_error.hpp"
+#include "engine/json/content_error.hpp"
 #include "support/sine_wav.hpp"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/content/scene_manager.hpp"
+#include "engine/log/trace.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/runtime/trace.hpp"
 #include "game/camera/gameplay_camera_controller.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/player/slingshot.hpp"
@@ -51,7 +51,7 @@ json CameraScene(bool playIntro) {
 class GameplayCameraTest : public ::testing::Test {
 protected:
     void Load(bool playIntro) {
-        t.world.scenes().LoadSceneNow("Scene-Camera", CameraScene(playIntro), "camera.json");
+        engine::Scenes(t.world).LoadSceneNow("Scene-Camera", CameraScene(playIntro), "camera.json");
         camera = engine::Camera::main(t.world);
         director = camera->GetComponent<GameplayCameraController>();
         comet = t.world.Find("Comet");

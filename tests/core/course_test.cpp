@@ -47,7 +47,7 @@ class CourseIdentityTest : public ::testing::TestWithParam<SceneName> {};
 TEST_P(CourseIdentityTest, ComesFromTheSceneName) {
     const SceneName& p = GetParam();
     TestWorld t;
-    t.world.scenes().LoadSceneNow(p.name, CourseScene("Candy", false), "course.json");
+    engine::Scenes(t.world).LoadSceneNow(p.name, CourseScene("Candy", false), "course.json");
     auto* course = t.world.FindObjectOfType<game::CourseProperties>();
     EXPECT_EQ(game::CourseProperties::IsCourseScene(p.name), p.isCourse);
     EXPECT_EQ(course->CourseId(), p.courseId);
@@ -76,7 +76,8 @@ public:
 class TurnTest : public ::testing::Test {
 protected:
     game::InGameStateManager& Start(const char* secondStar, bool race) {
-        t.world.scenes().LoadSceneNow("Scene-Course-1-1", CourseScene(secondStar, race), "course.json");
+        engine::Scenes(t.world).LoadSceneNow("Scene-Course-1-1", CourseScene(secondStar, race),
+                                             "course.json");
         recorder = &t.world.CreateObject("Recorder").AddComponent<TurnRecorder>();
         GlobalEvents::OnTurnStart.Subscribe(recorder, &TurnRecorder::OnTurn);
         t.Frames(1);

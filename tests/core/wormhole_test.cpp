@@ -45,7 +45,7 @@ json WormholeScene(Vec2 comet, std::optional<Vec2> rocky = std::nullopt) {
 class WormholeTest : public ::testing::Test {
 protected:
     void Load(Vec2 comet, std::optional<Vec2> rocky = std::nullopt) {
-        t.world.scenes().LoadSceneNow("Scene-Wormhole", WormholeScene(comet, rocky), "wormhole.json");
+        engine::Scenes(t.world).LoadSceneNow("Scene-Wormhole", WormholeScene(comet, rocky), "wormhole.json");
         cometBody = t.world.Find("Comet")->GetComponent<engine::Rigidbody2D>();
         if (rocky) rockyBody = t.world.Find("Rocky")->GetComponent<engine::Rigidbody2D>();
         state = t.world.FindObjectOfType<game::InGameStateManager>();

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/content/content_error.hpp"
+#include "engine/json/content_error.hpp"
 #include "engine/reflect/registry.hpp"
 #include "support/param_name.hpp"
 #include "support/test_world.hpp"

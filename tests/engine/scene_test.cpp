@@ -19,7 +19,7 @@ public:
     std::string sceneAtAwake;
     void Awake() override {
         positionAtAwake = transform().position();
-        sceneAtAwake = world().scenes().activeSceneName();
+        sceneAtAwake = engine::Scenes(world()).activeSceneName();
         if (Survive) world().DontDestroyOnLoad(gameObject());
     }
     static void Reflect(engine::TypeBuilder<SceneProbe>& t) {
@@ -32,26 +32,26 @@ ENGINE_COMPONENT(SceneProbe);
 
 TEST(SceneTest, LoadingASceneReplacesAllButSurvivingObjectsAtTheEndOfTheFrame) {
     TestWorld t;
-    t.world.scenes().LoadSceneList();
-    t.world.scenes().LoadSceneNow("Scene-A");
+    engine::Scenes(t.world).LoadSceneList();
+    engine::Scenes(t.world).LoadSceneNow("Scene-A");
     EXPECT_EQ(t.world.FindObjectOfType<SceneProbe>()->sceneAtAwake, "Scene-A");
-    t.world.scenes().LoadScene("Scene-B");
+    engine::Scenes(t.world).LoadScene("Scene-B");
     EXPECT_NE(t.world.Find("LocalA"), nullptr);  // still there during the frame
     t.Frames(1);
-    EXPECT_EQ(t.world.scenes().activeSceneName(), "Scene-B");
+    EXPECT_EQ(engine::Scenes(t.world).activeSceneName(), "Scene-B");
     EXPECT_EQ(t.world.Find("LocalA"), nullptr);
     EXPECT_NE(t.world.Find("Keeper"), nullptr);
     EXPECT_NE(t.world.Find("LocalB"), nullptr);
-    EXPECT_TRUE(t.world.scenes().IsSceneInGame("Scene-B"));
-    EXPECT_FALSE(t.world.scenes().IsSceneInGame("Scene-C"));
-    EXPECT_EQ(t.world.scenes().activeSceneIndex(), 1);
+    EXPECT_TRUE(engine::Scenes(t.world).IsSceneInGame("Scene-B"));
+    EXPECT_FALSE(engine::Scenes(t.world).IsSceneInGame("Scene-C"));
+    EXPECT_EQ(engine::Scenes(t.world).activeSceneIndex(), 1);
 }
 
 TEST(SceneTest, AnAsynchronousLoadHoldsUntilActivationIsAllowed) {
     TestWorld t;
-    t.world.scenes().LoadSceneList();
-    t.world.scenes().LoadSceneNow("Scene-A");
-    auto op = t.world.scenes().LoadSceneAsync("Scene-B");
+    engine::Scenes(t.world).LoadSceneList();
+    engine::Scenes(t.world).LoadSceneNow("Scene-A");
+    auto op = engine::Scenes(t.world).LoadSceneAsync("Scene-B");
     op->allowSceneActivation = false;
     t.Frames(10);
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
@@ -59,7 +59,7 @@ TEST(SceneTest, AnAsynchronousLoadHoldsUntilActivationIsAllowed) {
     op->allowSceneActivation = true;
     t.Frames(1);
     EXPECT_TRUE(op->isDone());
-    EXPECT_EQ(t.world.scenes().activeSceneName(), "Scene-B");
+    EXPECT_EQ(engine::Scenes(t.world).activeSceneName(), "Scene-B");
 }
 
 TEST(SceneTest, ATemplateInstanceIsPlacedBeforeItWakesAndRefersToItsOwnObjects) {

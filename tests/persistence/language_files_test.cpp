@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/log/log.hpp"
 #include "engine/text/font.hpp"
 #include "engine/text/utf8.hpp"

@@ -93,11 +93,11 @@ TEST_P(PlayerFileWriteTest, EveryWriteKeepsThePreviousFileAsTheBackup) {
     f.folder.Write(kind.file, original);
     engine::GameObject& owner = f.t.Build(kind.object);
     std::string bak = std::string(kind.file) + ".bak";
-    owner.SendMessage("Save");
+    engine::SendMessage(owner, "Save");
     EXPECT_EQ(f.folder.Read(bak), original);
     std::string first = f.folder.Read(kind.file);
     EXPECT_NE(first, original);
-    owner.SendMessage("Save");
+    engine::SendMessage(owner, "Save");
     EXPECT_EQ(f.folder.Read(bak), first);
     EXPECT_EQ(f.folder.Names(), (std::vector<std::string>{kind.file, bak}));
 }
@@ -106,13 +106,13 @@ TEST_P(PlayerFileWriteTest, AFailedWriteIsLoggedAndLeavesFileAndStateAsTheyWere)
     const PlayerFileKind& kind = *GetParam();
     testing_support::SettingsFixture f;
     engine::GameObject& owner = f.t.Build(kind.object);
-    owner.SendMessage("Save");
+    engine::SendMessage(owner, "Save");
     std::string before = f.folder.Read(kind.file);
     // A folder where the temporary file would go makes the write fail, even for root.
     std::filesystem::create_directory(f.folder.File(std::string(kind.file) + ".tmp"));
     if (game::SaveState::Current) game::SaveState::Current->UsedStars = 7;
     f.log.Clear();
-    owner.SendMessage("Save");
+    engine::SendMessage(owner, "Save");
     EXPECT_EQ(f.folder.Read(kind.file), before);
     auto errors = f.log.Messages(engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);

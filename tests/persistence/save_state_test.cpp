@@ -187,7 +187,7 @@ TEST_F(SaveStateTest, UnpairedListsStartEmptyButKeepTheOtherFieldsAndTheFile) {
 TEST_F(SaveStateTest, ACopyInALaterSceneRemovesItselfAndTheFirstSurvives) {
     SaveState& first = CreateFrom({{"CourseIds", {"1-1"}}, {"CourseAchievements", {1}}});
     first.UnlockAchievement("1-2", A::Star_CourseClear);
-    t.world.scenes().LoadSceneNow(
+    engine::Scenes(t.world).LoadSceneNow(
         "Scene-Next", {{"objects", {{{"name", "Copy"}, {"components", {{{"type", "SaveState"}}}}}}}},
         "next.json");
     t.Frames(1);
@@ -203,7 +203,7 @@ TEST_F(SaveStateTest, StartingTheSameCourseTwiceSavesOnlyTheFirstTime) {
                    {{{"name", "Persistence"}, {"components", {{{"type", "SaveState"}}}}},
                     {{"name", "Course"}, {"components", {{{"type", "CourseProperties"}}}}}}}};
     for (int i = 0; i < 2; ++i) {
-        t.world.scenes().LoadSceneNow("Scene-Course-3-7", scene, "course.json");
+        engine::Scenes(t.world).LoadSceneNow("Scene-Course-3-7", scene, "course.json");
         t.Frames(1);
     }
     EXPECT_EQ(SaveState::Current->LastPlayedCourseId, "3-7");
@@ -211,7 +211,7 @@ TEST_F(SaveStateTest, StartingTheSameCourseTwiceSavesOnlyTheFirstTime) {
     auto infos = log.Messages(engine::LogLevel::Info);
     EXPECT_EQ(std::count(infos.begin(), infos.end(), "Game saved."), 1);
     // A scene that is not a course leaves the save state alone.
-    t.world.scenes().LoadSceneNow("Scene-CourseSelect", scene, "select.json");
+    engine::Scenes(t.world).LoadSceneNow("Scene-CourseSelect", scene, "select.json");
     t.Frames(1);
     EXPECT_EQ(SaveState::Current->LastPlayedCourseId, "3-7");
 }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/content/content_error.hpp"
 #include "engine/core/debug_draw.hpp"
+#include "engine/json/content_error.hpp"
 #include "engine/physics/circle_collider_2d.hpp"
 #include "engine/physics/edge_collider_2d.hpp"
 #include "engine/physics/physics_world.hpp"

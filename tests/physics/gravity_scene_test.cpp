@@ -13,7 +13,7 @@ namespace {
 
 TEST(GravitySceneTest, ADroppedBodyIsPulledInRestsOnThePlanetAndSleeps) {
     testing_support::TestWorld t;
-    t.world.scenes().LoadSceneNow("Scene-Test-Gravity");
+    engine::Scenes(t.world).LoadSceneNow("Scene-Test-Gravity");
     engine::GameObject* rock = t.world.Find("Rock");
     ASSERT_NE(rock, nullptr);
     auto* gravity = rock->GetComponent<game::AffectedByGravity>();

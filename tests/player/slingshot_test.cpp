@@ -37,7 +37,7 @@ json SlingshotScene() {
 class SlingshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        t.world.scenes().LoadSceneNow("Scene-Slingshot", SlingshotScene(), "slingshot.json");
+        engine::Scenes(t.world).LoadSceneNow("Scene-Slingshot", SlingshotScene(), "slingshot.json");
         comet = t.world.Find("Comet");
         body = comet->GetComponent<engine::Rigidbody2D>();
         slingshot = comet->GetComponent<game::Slingshot>();

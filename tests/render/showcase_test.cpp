@@ -41,7 +41,7 @@ const Probe kProbes[] = {
 class ShowcaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        r.test.world.scenes().LoadSceneNow("Scene-Showcase");
+        engine::Scenes(r.test.world).LoadSceneNow("Scene-Showcase");
         r.test.Frames(30);
         fade = r.test.world.Find("Main Camera")->GetComponent<engine::ImageEffect>()->material();
         ASSERT_NE(fade, nullptr);

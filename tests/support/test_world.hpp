@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/content/object_builder.hpp"
 #include "engine/content/scene_manager.hpp"
 #include "engine/core/world.hpp"

@@ -38,7 +38,7 @@ TEST(ShowcaseUiTest, DrawsItsTextsAndWidgets) {
         {"the slider's fill", {0xff, 0xd2, 0x3f}, {750, 300, 200, 20}, 1500},
     };
     testing_support::RenderFixture r;
-    r.test.world.scenes().LoadSceneNow("Scene-Showcase");
+    engine::Scenes(r.test.world).LoadSceneNow("Scene-Showcase");
     r.Draw();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -48,7 +48,7 @@ TEST(ShowcaseUiTest, DrawsItsTextsAndWidgets) {
 
 TEST(ShowcaseUiTest, ItsButtonSliderAndTogglesAreBound) {
     testing_support::TestWorld w;
-    w.world.scenes().LoadSceneNow("Scene-Showcase");
+    engine::Scenes(w.world).LoadSceneNow("Scene-Showcase");
     auto& status = *w.world.Find("Status")->GetComponent<engine::Text>();
     ui_testing::Pointer pointer(w.world);
 

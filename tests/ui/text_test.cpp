@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/content/content_error.hpp"
+#include "engine/json/content_error.hpp"
 #include "engine/text/glyph_coverage.hpp"
 #include "engine/text/text_layout.hpp"
 #include "engine/text/utf8.hpp"

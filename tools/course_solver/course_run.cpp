@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/content/scene_manager.hpp"
 #include "engine/files/files.hpp"
 #include "engine/runtime/runtime.hpp"
@@ -78,8 +78,8 @@ Outcome Play(const std::string& scene, const std::vector<Shot>& shots, double ma
     engine::Runtime runtime(options);
     engine::World& world = runtime.world();
     world.assets().AddRoot(COMETSHOT_GENERATED_CONTENT_DIR);
-    world.scenes().LoadSceneList();
-    world.scenes().LoadSceneNow(scene);
+    engine::Scenes(world).LoadSceneList();
+    engine::Scenes(world).LoadSceneNow(scene);
     engine::Size screen = runtime.platform().display().size();
     runtime.SetInputScript(engine::InputScript::FromEvents(
         ShotEvents(shots, static_cast<float>(screen.width) / static_cast<float>(screen.height))));

@@ -1,4 +1,4 @@
-#include "engine/content/load_context.hpp"
+#include "engine/reflect/load_context.hpp"
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"

@@ -4,6 +4,7 @@
 // destroyed object: get() answers nullptr from the moment the target is destroyed.
 
 #include <memory>
+#include <string_view>
 
 namespace engine {
 
@@ -21,6 +22,8 @@ public:
 
     const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
     bool alive() const { return life_->alive; }
+    // How the log names this object when it is a message's context; empty for none.
+    virtual std::string_view contextName() const { return {}; }
 
 protected:
     // Marks the object dead ahead of its deletion (deferred destruction).

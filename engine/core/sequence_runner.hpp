@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/ref.hpp"
+#include "engine/object/ref.hpp"
 #include "engine/sequence/sequence.hpp"
 
 namespace engine {

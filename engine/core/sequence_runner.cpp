@@ -1,4 +1,4 @@
-#include "engine/sequence/sequence_runner.hpp"
+#include "engine/core/sequence_runner.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "engine/render/sdl_presentation.hpp"
+#include "engine/runtime/sdl_presentation.hpp"
 
 #include <SDL_image.h>
 
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
-#include "engine/render/window_display.hpp"
+#include "engine/runtime/window_display.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {

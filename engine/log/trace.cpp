@@ -1,7 +1,7 @@
-#include "engine/runtime/trace.hpp"
+#include "engine/log/trace.hpp"
 
 #include "engine/log/log.hpp"
-#include "engine/runtime/time.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 

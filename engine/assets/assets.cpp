@@ -1,10 +1,10 @@
-#include "engine/content/assets.hpp"
+#include "engine/assets/assets.hpp"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "engine/content/content_error.hpp"
+#include "engine/json/content_error.hpp"
 
 namespace engine {
 
@@ -46,14 +46,6 @@ std::shared_ptr<const TextAsset> TextAsset::Load(Assets& assets, const std::stri
     asset->path = path;
     asset->name = std::filesystem::path(path).stem().string();
     asset->text = assets.ReadText(path);
-    return asset;
-}
-
-std::shared_ptr<const TemplateAsset> TemplateAsset::Load(Assets& assets, const std::string& path) {
-    auto asset = std::make_shared<TemplateAsset>();
-    asset->path = path;
-    asset->root = assets.ReadJson(path);
-    if (!asset->root.is_object()) throw ContentError(path, "", "a template must be one JSON object");
     return asset;
 }
 

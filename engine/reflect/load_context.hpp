@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/content/content_error.hpp"
+#include "engine/json/content_error.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/window_display.hpp"
+#include "engine/runtime/window_display.hpp"
 
 namespace engine {
 

@@ -55,11 +55,4 @@ struct TextAsset {
     static std::shared_ptr<const TextAsset> Load(Assets& assets, const std::string& path);
 };
 
-// A scene-object template: one object description (with children) to instantiate.
-struct TemplateAsset {
-    std::string path;
-    nlohmann::json root;
-    static std::shared_ptr<const TemplateAsset> Load(Assets& assets, const std::string& path);
-};
-
 }  // namespace engine

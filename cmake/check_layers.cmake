@@ -1,0 +1,55 @@
+# Checks that the folders of a source tree include one another only downward.
+#   cmake -DROOT=<dir> -DPREFIX=<include prefix> "-DLAYERS=a b,c,d e" -P check_layers.cmake
+# LAYERS lists the layers lowest first, separated by commas, each a space-separated list of
+# folders below ROOT.
+# Every `#include "<PREFIX>/<folder>/..."` in a file of a folder must name that folder or one of
+# a lower layer; a folder missing from the table is an error too.
+cmake_minimum_required(VERSION 3.25)
+
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+string(REPLACE "," ";" layers "${LAYERS}")
+set(level 0)
+foreach(layer IN LISTS layers)
+    string(REPLACE " " ";" folders "${layer}")
+    foreach(folder IN LISTS folders)
+        set(level_of_${folder} ${level})
+    endforeach()
+    math(EXPR level "${level} + 1")
+endforeach()
+
+set(problems "")
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${ROOT} ${ROOT}/*)
+if(NOT folders)
+    message(FATAL_ERROR "No folders under ${ROOT}")
+endif()
+foreach(folder IN LISTS folders)
+    if(NOT IS_DIRECTORY ${ROOT}/${folder})
+        continue()
+    endif()
+    if(NOT DEFINED level_of_${folder})
+        string(APPEND problems "${PREFIX}/${folder}/ is in no layer of the table\n")
+        continue()
+    endif()
+    file(GLOB_RECURSE sources ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.hpp)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} includes REGEX "^#include \"${PREFIX}/[a-z_0-9]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^#include \"${PREFIX}/([a-z_0-9]+)/.*" "\\1" target "${line}")
+            if(target STREQUAL folder)
+                continue()
+            endif()
+            file(RELATIVE_PATH shown ${ROOT}/.. ${source})
+            if(NOT DEFINED level_of_${target})
+                string(APPEND problems "${shown} includes ${PREFIX}/${target}/, which is in no layer\n")
+            elseif(NOT level_of_${target} LESS level_of_${folder})
+                string(APPEND problems "${shown} (layer ${level_of_${folder}}) includes ${PREFIX}/${target}/ "
+                                       "(layer ${level_of_${target}}): includes go to lower layers only\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(problems)
+    message(FATAL_ERROR "Layering broken:\n${problems}")
+endif()
+message(STATUS "The folders of ${PREFIX}/ include downward only")
