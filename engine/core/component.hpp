@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/random/random.hpp"
 #include "engine/sequence/sequence.hpp"
+#include "engine/time/time.hpp"
 
 namespace engine {
 
 class World;
-class Time;
-class Input;
-class Random;
 class Collider2D;
 struct Collision2D;
 
@@ -25,6 +25,7 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const { return owner_->transform(); }
     World& world() const { return owner_->world(); }
+    // The world's services: clocks, input, random numbers (the trace is world().trace()).
     const Time& time() const;
     Input& input() const;
     Random& random() const;
