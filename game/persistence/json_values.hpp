@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "engine/json/json_text.hpp"
 
 namespace game {
 
@@ -62,22 +65,20 @@ T JsonAs(const nlohmann::json& j, const std::string& what) {
 }
 
 // The text as one JSON object (nlohmann::json or ordered_json), or nothing with the problem
-// set: not well-formed (and where), or another kind of top level.
+// set: not well-formed or nested too deep (and where), or another kind of top level.
 template <class Json>
 std::optional<Json> ParseObject(std::string_view text, std::string& problem) {
-    Json json;
-    try {
-        json = Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        problem = "not well-formed JSON (at byte " + std::to_string(e.byte) + ")";
-        return std::nullopt;
-    } catch (const nlohmann::json::out_of_range&) {
-        problem = "a number is too large for JSON";
-        return std::nullopt;
-    }
-    if (!json.is_object()) {
-        problem = std::string("the top level must be an object, not ") + json.type_name();
-        return std::nullopt;
+    engine::JsonTextError error;
+    std::optional<Json> json;
+    if constexpr (std::is_same_v<Json, nlohmann::ordered_json>)
+        json = engine::ParseOrderedJson(text, error);
+    else
+        json = engine::ParseJson(text, error);
+    if (!json) {
+        problem = error.Describe();
+    } else if (!json->is_object()) {
+        problem = std::string("the top level must be an object, not ") + json->type_name();
+        json.reset();
     }
     return json;
 }

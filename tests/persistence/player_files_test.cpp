@@ -26,6 +26,11 @@ struct PlayerFileKind {
 const PlayerFileKind kSave{"save.json", {{"name", "Persistence"}, {"components", {{{"type", "SaveState"}}}}}};
 const PlayerFileKind kSettings{"settings.json", testing_support::PersistenceObject({"lang/en.json"})};
 
+// Arrays nested `depth` deep.
+std::string Nested(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
+
 struct Unreadable {
     const char* name;
     const PlayerFileKind* kind;
@@ -75,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"save_empty", &kSave, "", "not well-formed JSON"},
         Unreadable{"save_number_overflow", &kSave, R"({"UsedStars":1e999})",
                    "a number is too large for JSON"},
+        // Inside the top-level object, the 257th level opens at byte 13 + 256.
+        Unreadable{"save_nested_too_deep", &kSave, R"({"CourseIds":)" + Nested(300) + "}",
+                   "nested deeper than 256 levels (at byte 269)"},
+        Unreadable{"settings_nested_too_deep", &kSettings, R"({"MusicVolume":)" + Nested(100000) + "}",
+                   "nested deeper than 256 levels (at byte 271)"},
         Unreadable{"settings_garbage", &kSettings, "\x01\x02", "not well-formed JSON"},
         Unreadable{"settings_number", &kSettings, "42", "the top level must be an object, not number"},
         Unreadable{"settings_bool_as_number", &kSettings, R"({"Fullscreen":1})",
