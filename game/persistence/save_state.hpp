@@ -18,11 +18,9 @@ class SaveState : public engine::Component, public SaveProgress {
 public:
     using Achievements = game::Achievements;
 
-    struct Constants {
+    struct Constants : SaveFileVersions {
         static constexpr const char* FileName = "save.json";
         static std::string SaveFilePath();
-        static constexpr float CurrentFormatVersion = 1.0f;
-        static constexpr float CurrentGameVersion = 1.3f;
         // Files of an older game version lose all progress.
         static constexpr float FirstKeptGameVersion = 0.2f;
         // Files of a game version before the current one lose this course's record.

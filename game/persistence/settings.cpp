@@ -32,13 +32,8 @@ void Settings::Awake() {
     }
     Current = this;
     if (!transform().parent()) world().DontDestroyOnLoad(gameObject());
-    engine::Display& display = world().platform().display();
-    if (LoadFile()) {
-        display.SetFullscreen(Fullscreen);
-    } else {
-        NewFile();
-        display.SetFullscreen(true);
-    }
+    if (!LoadFile()) NewFile();
+    world().platform().display().SetFullscreen(Fullscreen);
     auto* holder = LanguageFiles->GetComponent<SupportedLanguages>();
     if (!holder) {
         engine::Log::Error("The object \"" + LanguageFiles->name() + "\" has no SupportedLanguages", this);
