@@ -42,7 +42,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         std::string line = std::string("[") + LogLevelName(e.level) + "] " + e.message +
                            (e.context.empty() ? "" : " (" + e.context + ")");
         std::cerr << line << '\n';
-        if (LogFile()) LogFile() << line << '\n';
+        // Flushed line by line, so that a crash or a kill keeps everything logged before it.
+        if (LogFile()) LogFile() << line << std::endl;
     });
 }
 

@@ -17,4 +17,8 @@ double AsWrittenNumber(float value) {
     return result;
 }
 
+std::string CompactText(const nlohmann::ordered_json& file) {
+    return file.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace game

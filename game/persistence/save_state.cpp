@@ -3,28 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/world.hpp"
+#include "engine/files/files.hpp"
 #include "engine/log/log.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/persistence/json_values.hpp"
-#include "game/persistence/player_file.hpp"
 
 namespace game {
 
 ENGINE_COMPONENT(SaveState);
-
-namespace {
-const PlayerFile& File() {
-    static const PlayerFile file("save.json");
-    return file;
-}
-}  // namespace
 
 void SaveState::Reflect(engine::TypeBuilder<SaveState>& t) {
     t.Operation("Save", &SaveState::Save);
 }
 
 std::string SaveState::Constants::SaveFilePath() {
-    return File().Path();
+    return engine::Files::DataPath(FileName);
 }
 
 void SaveState::Awake() {
@@ -36,18 +29,24 @@ void SaveState::Awake() {
     if (!transform().parent()) world().DontDestroyOnLoad(gameObject());
     if (!LoadFile()) NewFile();
     CalculateStars();
+    // A state restored from the backup replaces the unreadable file at once.
+    if (file.RestoredButNotWritten()) SaveFile();
 }
 
 bool SaveState::LoadFile() {
-    if (!File().Exists()) return false;
-    auto text = File().Read(this);
-    if (!text) return false;
-    SaveFileReading reading = ReadSaveFile(*text, *this);
-    if (reading.problem) {
-        File().SetAside(*reading.problem, this);
+    SaveFileReading reading;
+    auto read = [&](std::string_view text) {
+        reading = ReadSaveFile(text, *this);
+        return reading.problem;
+    };
+    if (!file.Load(read)) return false;
+    if (!reading.listsPaired) {
+        if (!CourseIds.empty() || !CourseAchievements.empty())
+            file.KeepLoadedTextBeforeNextWrite(
+                "The save file's course lists are missing or of different lengths, "
+                "so its course records were dropped");
         return false;
     }
-    if (!reading.listsPaired) return false;
     engine::Log::Info("Loaded save state. Format version=" + ShortestDecimal(FormatVersion) +
                           " Game version=" + ShortestDecimal(GameVersion),
                       this);
@@ -109,18 +108,22 @@ void SaveState::Clear() {
 }
 
 void SaveState::Migrate_01_to_02() {
-    if (GameVersion >= 0.2f) return;
+    if (GameVersion >= Constants::FirstKeptGameVersion) return;
     engine::Log::Info("Migrating save state to v0.2", this);
+    file.KeepLoadedTextBeforeNextWrite("The save file is older than version 0.2, so its progress was wiped");
     Clear();
-    GameVersion = 0.2f;
+    GameVersion = Constants::FirstKeptGameVersion;
     SaveFile();
 }
 
 void SaveState::Migrate_02_to_13() {
     if (GameVersion >= Constants::CurrentGameVersion) return;
     engine::Log::Info("Migrating save state to v1.3", this);
-    auto it = std::find(CourseIds.begin(), CourseIds.end(), "12-4");
+    auto it = std::find(CourseIds.begin(), CourseIds.end(), Constants::RemovedCourseId);
     if (it != CourseIds.end()) {
+        file.KeepLoadedTextBeforeNextWrite(
+            std::string("The save file is older than version 1.3, so its record of ") +
+            Constants::RemovedCourseId + " was dropped");
         CourseAchievements.erase(CourseAchievements.begin() + (it - CourseIds.begin()));
         CourseIds.erase(it);
     }
@@ -131,7 +134,7 @@ void SaveState::Migrate_02_to_13() {
 void SaveState::SaveFile() {
     FormatVersion = Constants::CurrentFormatVersion;
     GameVersion = Constants::CurrentGameVersion;
-    if (File().Write(WriteSaveFile(*this), this)) engine::Log::Info("Game saved.", this);
+    if (file.Write(WriteSaveFile(*this))) engine::Log::Info("Game saved.", this);
 }
 
 }  // namespace game

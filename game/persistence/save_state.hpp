@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/persistence/player_file.hpp"
 #include "game/persistence/save_file.hpp"
 
 namespace game {
@@ -17,10 +18,13 @@ class SaveState : public engine::Component, public SaveProgress {
 public:
     using Achievements = game::Achievements;
 
-    struct Constants {
+    struct Constants : SaveFileVersions {
+        static constexpr const char* FileName = "save.json";
         static std::string SaveFilePath();
-        static constexpr float CurrentFormatVersion = 1.0f;
-        static constexpr float CurrentGameVersion = 1.3f;
+        // Files of an older game version lose all progress.
+        static constexpr float FirstKeptGameVersion = 0.2f;
+        // Files of a game version before the current one lose this course's record.
+        static constexpr const char* RemovedCourseId = "12-4";
     };
 
     // The live instance; null until one is created and after it is destroyed.
@@ -46,6 +50,8 @@ private:
     void Migrate_01_to_02();
     void Migrate_02_to_13();
     void SaveFile();
+
+    PlayerFile file{Constants::FileName, this};
 };
 
 }  // namespace game

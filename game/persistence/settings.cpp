@@ -1,9 +1,9 @@
 #include "game/persistence/settings.hpp"
 
 #include "engine/core/world.hpp"
+#include "engine/files/files.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/platform.hpp"
-#include "game/persistence/player_file.hpp"
 #include "game/persistence/supported_languages.hpp"
 #include "game/persistence/text_asset_manager.hpp"
 
@@ -12,11 +12,6 @@ namespace game {
 ENGINE_COMPONENT(Settings);
 
 namespace {
-const PlayerFile& File() {
-    static const PlayerFile file("settings.json");
-    return file;
-}
-
 std::string PathOf(const engine::Font& font) {
     return font ? font->path : std::string();
 }
@@ -27,7 +22,7 @@ void Settings::Reflect(engine::TypeBuilder<Settings>& t) {
 }
 
 std::string Settings::Constants::SaveFilePath() {
-    return File().Path();
+    return engine::Files::DataPath(FileName);
 }
 
 void Settings::Awake() {
@@ -37,13 +32,8 @@ void Settings::Awake() {
     }
     Current = this;
     if (!transform().parent()) world().DontDestroyOnLoad(gameObject());
-    engine::Display& display = world().platform().display();
-    if (LoadFile()) {
-        display.SetFullscreen(Fullscreen);
-    } else {
-        NewFile();
-        display.SetFullscreen(true);
-    }
+    if (!LoadFile()) NewFile();
+    world().platform().display().SetFullscreen(Fullscreen);
     auto* holder = LanguageFiles->GetComponent<SupportedLanguages>();
     if (!holder) {
         engine::Log::Error("The object \"" + LanguageFiles->name() + "\" has no SupportedLanguages", this);
@@ -52,20 +42,19 @@ void Settings::Awake() {
     DefaultFont = holder->DefaultFont;
     TraditionalChineseFont = holder->TraditionalChineseFont;
     SimplifiedChineseFont = holder->SimplifiedChineseFont;
+    // Preferences restored from the backup replace the unreadable file at once.
+    if (file.RestoredButNotWritten()) SaveFile();
     LoadLanguages(holder->LanguageFiles);
     ChangeLanguage(CurrentLanguage, true);
 }
 
 bool Settings::LoadFile() {
-    if (!File().Exists()) return false;
-    auto text = File().Read(this);
-    if (!text) return false;
-    SettingsFileReading reading = ReadSettingsFile(*text);
-    if (reading.problem) {
-        File().SetAside(*reading.problem, this);
-        return false;
-    }
-    static_cast<SettingsPreferences&>(*this) = reading.preferences;
+    auto read = [this](std::string_view text) {
+        SettingsFileReading reading = ReadSettingsFile(text);
+        if (!reading.problem) static_cast<SettingsPreferences&>(*this) = reading.preferences;
+        return reading.problem;
+    };
+    if (!file.Load(read)) return false;
     engine::Log::Info("Settings loaded.", this);
     return true;
 }
@@ -81,7 +70,7 @@ void Settings::Save() {
 void Settings::SaveFile() {
     SettingsReferences references{PathOf(DefaultFont), PathOf(TraditionalChineseFont),
                                   PathOf(SimplifiedChineseFont), LanguageFiles ? LanguageFiles->name() : ""};
-    if (File().Write(WriteSettingsFile(*this, references), this)) engine::Log::Info("Settings saved.", this);
+    if (file.Write(WriteSettingsFile(*this, references))) engine::Log::Info("Settings saved.", this);
 }
 
 void Settings::Clear() {

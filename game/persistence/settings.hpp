@@ -12,6 +12,7 @@
 #include "engine/reflect/registry.hpp"
 #include "engine/text/font.hpp"
 #include "game/persistence/language_tables.hpp"
+#include "game/persistence/player_file.hpp"
 #include "game/persistence/settings_file.hpp"
 
 namespace engine {
@@ -25,6 +26,7 @@ public:
     using Language = LanguageTable;
 
     struct Constants {
+        static constexpr const char* FileName = "settings.json";
         static std::string SaveFilePath();
     };
 
@@ -59,6 +61,7 @@ private:
     void SaveFile();
 
     LanguageTables languages;
+    PlayerFile file{Constants::FileName, this};
 };
 
 }  // namespace game

@@ -15,17 +15,16 @@ void SettingsBootLoader::LoadDisplaySettings(engine::World& world) {
         return;
     }
     std::string path = Settings::Constants::SaveFilePath();
-    if (!engine::Files::Exists(path)) return;
-    std::string problem = "it cannot be read";
-    if (auto text = engine::Files::ReadAll(path)) {
-        if (auto json = ParseObject<nlohmann::json>(*text, problem)) {
-            try {
-                Settings::ChangeViewMode(platform, Settings::GetJsonValue(*json, "Fullscreen", false));
-                return;
-            } catch (const JsonValueError& e) {
-                problem = e.what();
-            }
+    engine::FileRead file = engine::Files::Read(path);
+    if (file.status == engine::FileRead::Status::Missing) return;
+    std::string problem = file.error;
+    if (file.status == engine::FileRead::Status::Read) {
+        SettingsFileReading reading = ReadSettingsFile(file.text);
+        if (!reading.problem) {
+            Settings::ChangeViewMode(platform, reading.preferences.Fullscreen);
+            return;
         }
+        problem = *reading.problem;
     }
     engine::Log::Error("Display settings left as they are: " + path + " is unreadable (" + problem + ")");
 }

@@ -10,12 +10,9 @@ SettingsFileReading ReadSettingsFile(std::string_view text) {
         reading.problem = problem;
         return reading;
     }
-    using P = SettingsPreferences;
+    reading.preferences.Fullscreen = SettingsPreferences::FullscreenWhenMissing;
     try {
-        reading.preferences.CurrentLanguage = P::GetJsonValue<std::string>(*json, "CurrentLanguage", "en");
-        reading.preferences.MusicVolume = P::GetJsonValue(*json, "MusicVolume", 0.5f);
-        reading.preferences.SfxVolume = P::GetJsonValue(*json, "SfxVolume", 1.0f);
-        reading.preferences.Fullscreen = P::GetJsonValue(*json, "Fullscreen", false);
+        ReadMembers(*json, SettingsPreferences::Members, reading.preferences);
     } catch (const JsonValueError& e) {
         reading.problem = e.what();
     }
@@ -31,11 +28,8 @@ std::string WriteSettingsFile(const SettingsPreferences& preferences, const Sett
     file["TraditionalChineseFont"] = reference(references.TraditionalChineseFont);
     file["SimplifiedChineseFont"] = reference(references.SimplifiedChineseFont);
     file["LanguageFiles"] = reference(references.LanguageFiles);
-    file["CurrentLanguage"] = preferences.CurrentLanguage;
-    file["MusicVolume"] = AsWrittenNumber(preferences.MusicVolume);
-    file["SfxVolume"] = AsWrittenNumber(preferences.SfxVolume);
-    file["Fullscreen"] = preferences.Fullscreen;
-    return file.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    WriteMembers(SettingsPreferences::Members, preferences, file);
+    return CompactText(file);
 }
 
 }  // namespace game

@@ -7,24 +7,30 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "game/persistence/json_values.hpp"
 
 namespace game {
 
+// The defaults are those of a first start without a file.
 struct SettingsPreferences {
     std::string CurrentLanguage = "en";
     float MusicVolume = 0.5f;
     float SfxVolume = 1.0f;
     bool Fullscreen = true;
 
-    // The member `key` converted to T when present, otherwise defaultValue. A member of
-    // another JSON type throws JsonValueError.
-    template <class T>
-    static T GetJsonValue(const nlohmann::json& json, const std::string& key, T defaultValue) {
-        auto it = json.find(key);
-        return it == json.end() ? defaultValue : JsonAs<T>(*it, '"' + key + '"');
-    }
+    // A file without "Fullscreen" means a window, unlike no file at all; the other members
+    // a file lacks take the defaults above.
+    static constexpr bool FullscreenWhenMissing = false;
+
+    // The preference members of the file, in file order.
+    static constexpr std::tuple Members{
+        FileMember<SettingsPreferences, std::string>{"CurrentLanguage",
+                                                     &SettingsPreferences::CurrentLanguage},
+        FileMember<SettingsPreferences, float>{"MusicVolume", &SettingsPreferences::MusicVolume},
+        FileMember<SettingsPreferences, float>{"SfxVolume", &SettingsPreferences::SfxVolume},
+        FileMember<SettingsPreferences, bool>{"Fullscreen", &SettingsPreferences::Fullscreen}};
 };
 
 // What members 1 to 4 hold: the content paths of the fonts and the name of the language
@@ -42,7 +48,7 @@ struct SettingsFileReading {
     SettingsPreferences preferences;
 };
 
-// The preferences with the defaults of a reading: a missing "Fullscreen" means a window.
+// The preferences with the defaults of a reading (FullscreenWhenMissing).
 SettingsFileReading ReadSettingsFile(std::string_view text);
 std::string WriteSettingsFile(const SettingsPreferences& preferences, const SettingsReferences& references);
 

@@ -71,6 +71,29 @@ TEST_F(LocalizationTest, LoadsValidResourcesInOrderAndNamesEachBadOne) {
     EXPECT_EQ(settings.Languages().at("en").Localizations.at("settings"), "Settings");
 }
 
+TEST_F(LocalizationTest, AResourceNestedTooDeepIsReportedAndTheOthersStillLoad) {
+    auto nested = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+    };
+    Settings& settings = CreateSettings({});
+    log.Clear();
+    settings.LoadLanguages({
+        Resource("english", R"({"language":"en","a":"A"})"),
+        Resource("deep", R"({"language":"xx","a":)" + nested(100000) + "}"),
+        // The object and 255 arrays: as deep as a resource may go.
+        Resource("german", R"({"language":"de","a":)" + nested(255) + "}"),
+    });
+    std::vector<std::string> codes;
+    for (const auto& [code, language] : settings.Languages())
+        codes.push_back(code);
+    EXPECT_EQ(codes, (std::vector<std::string>{"en", "de"}));
+    // The 257th level opens at byte 21 + 256.
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              std::vector<std::string>{
+                  "deep: Invalid localization file, nested deeper than 256 levels (at byte 277)"});
+    EXPECT_EQ(settings.Languages().at("de").Localizations.at("a"), nested(255));
+}
+
 TEST_F(LocalizationTest, LooksTextsUpAndFallsBackToTheKeyInBrackets) {
     TextAssetManager& manager = Manager();
     log.Clear();

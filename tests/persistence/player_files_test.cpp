@@ -11,20 +11,19 @@
 
 #include "engine/files/files.hpp"
 #include "game/persistence/save_file.hpp"
-#include "game/persistence/save_state.hpp"
-#include "persistence/settings_fixture.hpp"
+#include "persistence/player_file_kinds.hpp"
 
 namespace {
 
 using nlohmann::json;
+using testing_support::kSave;
+using testing_support::kSettings;
+using testing_support::PlayerFileKind;
 
-struct PlayerFileKind {
-    const char* file;
-    json object;  // the object description holding the component that owns the file
-};
-
-const PlayerFileKind kSave{"save.json", {{"name", "Persistence"}, {"components", {{{"type", "SaveState"}}}}}};
-const PlayerFileKind kSettings{"settings.json", testing_support::PersistenceObject({"lang/en.json"})};
+// Arrays nested `depth` deep.
+std::string Nested(int depth) {
+    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+}
 
 struct Unreadable {
     const char* name;
@@ -75,6 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"save_empty", &kSave, "", "not well-formed JSON"},
         Unreadable{"save_number_overflow", &kSave, R"({"UsedStars":1e999})",
                    "a number is too large for JSON"},
+        // Inside the top-level object, the 257th level opens at byte 13 + 256.
+        Unreadable{"save_nested_too_deep", &kSave, R"({"CourseIds":)" + Nested(300) + "}",
+                   "nested deeper than 256 levels (at byte 269)"},
+        Unreadable{"settings_nested_too_deep", &kSettings, R"({"MusicVolume":)" + Nested(100000) + "}",
+                   "nested deeper than 256 levels (at byte 271)"},
         Unreadable{"settings_garbage", &kSettings, "\x01\x02", "not well-formed JSON"},
         Unreadable{"settings_number", &kSettings, "42", "the top level must be an object, not number"},
         Unreadable{"settings_bool_as_number", &kSettings, R"({"Fullscreen":1})",
@@ -123,10 +127,79 @@ TEST_P(PlayerFileWriteTest, AFailedWriteIsLoggedAndLeavesFileAndStateAsTheyWere)
     }
 }
 
+TEST_P(PlayerFileWriteTest, AFailedBackupStopsTheWrite) {
+    const PlayerFileKind& kind = *GetParam();
+    testing_support::SettingsFixture f;
+    f.folder.Write(kind.file, kind.goodText);
+    engine::GameObject& owner = f.t.Build(kind.object);
+    // A folder where the backup's temporary file would go makes keeping the backup fail.
+    std::string bak = std::string(kind.file) + ".bak";
+    std::filesystem::create_directory(f.folder.File(bak + ".tmp"));
+    f.log.Clear();
+    owner.SendMessage("Save");
+    EXPECT_EQ(f.folder.Read(kind.file), kind.goodText);
+    EXPECT_EQ(f.folder.Read(bak), "<none>");
+    auto errors = f.log.Messages(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Could not keep " + f.folder.File(bak), 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find(f.folder.File(kind.file) + " is not written"), std::string::npos) << errors[0];
+    EXPECT_TRUE(f.log.Messages(engine::LogLevel::Info).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, PlayerFileWriteTest, ::testing::Values(&kSave, &kSettings),
-                         [](const auto& info) {
-                             return std::string(info.param == &kSave ? "save" : "settings");
-                         });
+                         [](const auto& info) { return testing_support::KindName(info.param); });
+
+// How the player's file name leads to the file: links, relative to the data folder, each
+// to the next; the last one's target is "elsewhere/real.json".
+struct Links {
+    const char* name;
+    std::vector<std::string> targets;  // of the file's name, then of each further link
+    bool targetExists;
+};
+
+class LinkedFileTest : public ::testing::TestWithParam<std::tuple<const PlayerFileKind*, Links>> {};
+
+TEST_P(LinkedFileTest, IsReadAndWrittenThroughTheLinks) {
+    const auto& [kind, links] = GetParam();
+    testing_support::SettingsFixture f;
+    namespace fs = std::filesystem;
+    fs::create_directory(f.folder.File("elsewhere"));
+    std::string real = f.folder.File("elsewhere/real.json");
+    if (links.targetExists) f.folder.Write("elsewhere/real.json", kind->goodText);
+    std::vector<std::string> names = {kind->file};
+    for (const std::string& target : links.targets) {
+        std::string to = target == "absolute" ? real : target;
+        fs::create_symlink(to, f.folder.File(names.back()));
+        if (target != "absolute" && target != "elsewhere/real.json") names.push_back(target);
+    }
+    engine::GameObject& owner = f.t.Build(kind->object);
+    EXPECT_EQ(testing_support::LiveState(*kind), links.targetExists ? kind->goodState : kind->freshState);
+
+    owner.SendMessage("Save");
+    std::string first = f.folder.Read("elsewhere/real.json");
+    owner.SendMessage("Save");
+    for (const std::string& name : names)
+        EXPECT_TRUE(fs::is_symlink(f.folder.File(name))) << name;
+    EXPECT_NE(first, "<none>");
+    EXPECT_EQ(f.folder.Read("elsewhere/real.json"), first);
+    EXPECT_EQ(f.folder.Read("elsewhere/real.json.bak"), first);
+    std::vector<std::string> expected = names;
+    expected.push_back("elsewhere");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(f.folder.Names(), expected);
+    EXPECT_TRUE(f.log.Messages(engine::LogLevel::Error).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LinkedFileTest,
+    ::testing::Combine(::testing::Values(&kSave, &kSettings),
+                       ::testing::Values(Links{"absolute", {"absolute"}, true},
+                                         Links{"relative", {"elsewhere/real.json"}, true},
+                                         Links{"through_another_link", {"other.json", "absolute"}, true},
+                                         Links{"to_no_file_yet", {"elsewhere/real.json"}, false})),
+    [](const auto& info) {
+        return testing_support::KindName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+    });
 
 // A child saves a new state as fast as it can and reports each finished save on a pipe; it is
 // killed at a random moment. The file must then hold the last reported state or the next.

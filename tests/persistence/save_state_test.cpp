@@ -184,6 +184,83 @@ TEST_F(SaveStateTest, UnpairedListsStartEmptyButKeepTheOtherFieldsAndTheFile) {
     }
 }
 
+struct Dropping {
+    const char* name;
+    json file;
+    const char* rule;  // null: nothing is dropped
+    bool writtenAtLoad;
+};
+
+class DroppedProgressTest : public SaveStateTest, public ::testing::WithParamInterface<Dropping> {
+protected:
+    std::vector<std::string> Copies() const {
+        std::vector<std::string> copies;
+        for (const std::string& name : folder.Names())
+            if (name.rfind("save.json.dropped-", 0) == 0) copies.push_back(name);
+        return copies;
+    }
+};
+
+// Progress that the rules drop is kept as the file was, before the first write, once: a
+// later save (a second course started) leaves that copy alone.
+TEST_P(DroppedProgressTest, IsKeptAsTheFileWasBeforeTheFirstWrite) {
+    const Dropping& p = GetParam();
+    std::string text = p.file.dump();
+    folder.Write("save.json", text);
+    SaveState& save = Create();
+    if (!p.writtenAtLoad) {
+        EXPECT_TRUE(Copies().empty());
+        EXPECT_EQ(folder.Read("save.json"), text);
+        save.Save();
+    }
+    save.LastPlayedCourseId = "1-2";
+    save.Save();
+    std::vector<std::string> copies = Copies();
+    auto warnings = log.Messages(engine::LogLevel::Warning);
+    if (!p.rule) {
+        EXPECT_TRUE(copies.empty());
+        EXPECT_TRUE(warnings.empty());
+        return;
+    }
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(folder.Read(copies[0]), text);
+    EXPECT_EQ(warnings, std::vector<std::string>{std::string(p.rule) + "; kept the file as it was as " +
+                                                 folder.File(copies[0])});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DroppedProgressTest,
+    ::testing::Values(
+        Dropping{"older_than_0_2",
+                 {{"GameVersion", 0.1},
+                  {"UsedStars", 3},
+                  {"CourseIds", {"1-1", "1-2"}},
+                  {"CourseAchievements", {7, 7}}},
+                 "The save file is older than version 0.2, so its progress was wiped",
+                 true},
+        Dropping{
+            "lists_of_different_lengths",
+            {{"CourseIds", {"1-1", "1-2"}}, {"CourseAchievements", {7}}},
+            "The save file's course lists are missing or of different lengths, so its course records were "
+            "dropped",
+            false},
+        Dropping{
+            "a_list_missing",
+            {{"GameVersion", 1.3}, {"CourseAchievements", {7}}},
+            "The save file's course lists are missing or of different lengths, so its course records were "
+            "dropped",
+            false},
+        Dropping{"course_12_4_of_1_2",
+                 {{"GameVersion", 1.2}, {"CourseIds", {"12-4", "1-1"}}, {"CourseAchievements", {7, 1}}},
+                 "The save file is older than version 1.3, so its record of 12-4 was dropped",
+                 true},
+        Dropping{"no_lists_at_all", {{"UsedStars", 3}}, nullptr, false},
+        Dropping{"1_2_without_12_4",
+                 {{"GameVersion", 1.2}, {"CourseIds", {"1-1"}}, {"CourseAchievements", {1}}},
+                 nullptr,
+                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SaveStateTest, ACopyInALaterSceneRemovesItselfAndTheFirstSurvives) {
     SaveState& first = CreateFrom({{"CourseIds", {"1-1"}}, {"CourseAchievements", {1}}});
     first.UnlockAchievement("1-2", A::Star_CourseClear);
