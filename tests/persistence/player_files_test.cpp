@@ -136,7 +136,7 @@ TEST_P(PlayerFileWriteTest, AFailedBackupStopsTheWrite) {
     std::string bak = std::string(kind.file) + ".bak";
     std::filesystem::create_directory(f.folder.File(bak + ".tmp"));
     f.log.Clear();
-    owner.SendMessage("Save");
+    engine::SendMessage(owner, "Save");
     EXPECT_EQ(f.folder.Read(kind.file), kind.goodText);
     EXPECT_EQ(f.folder.Read(bak), "<none>");
     auto errors = f.log.Messages(engine::LogLevel::Error);
@@ -175,9 +175,9 @@ TEST_P(LinkedFileTest, IsReadAndWrittenThroughTheLinks) {
     engine::GameObject& owner = f.t.Build(kind->object);
     EXPECT_EQ(testing_support::LiveState(*kind), links.targetExists ? kind->goodState : kind->freshState);
 
-    owner.SendMessage("Save");
+    engine::SendMessage(owner, "Save");
     std::string first = f.folder.Read("elsewhere/real.json");
-    owner.SendMessage("Save");
+    engine::SendMessage(owner, "Save");
     for (const std::string& name : names)
         EXPECT_TRUE(fs::is_symlink(f.folder.File(name))) << name;
     EXPECT_NE(first, "<none>");

@@ -107,8 +107,8 @@ TEST_P(UnreadableInPlaceTest, IsLeftAloneAndNeverWrittenInThisRun) {
                                  " will not be written in this run, so that no file the game could not "
                                  "read is overwritten");
         f.log.Clear();
-        owner.SendMessage("Save");
-        owner.SendMessage("Save");
+        engine::SendMessage(owner, "Save");
+        engine::SendMessage(owner, "Save");
         EXPECT_TRUE(f.log.entries().empty());
         EXPECT_EQ(f.folder.Names(), std::vector<std::string>{kind->file});
     });
@@ -149,7 +149,7 @@ TEST_P(RestoredFromTheBackupTest, KeepsTheFileAsideAndWritesTheRestoredStateAtOn
                                                    path + ".bak"});
                 EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
             }
-            owner.SendMessage("Save");
+            engine::SendMessage(owner, "Save");
             EXPECT_EQ(f.folder.Names(), (std::vector<std::string>{kind->file, bak, aside()}));
         }
     });
@@ -209,7 +209,7 @@ TEST_P(UnreadableBackupTest, IsTreatedLikeTheFile) {
         EXPECT_EQ(errors[i].substr(prefix.size()).rfind(subject + ".unreadable-", 0), 0u) << errors[i];
     }
     f.log.Clear();
-    owner.SendMessage("Save");
+    engine::SendMessage(owner, "Save");
     EXPECT_EQ(f.log.Contains("Game saved."), p.writable);
 }
 
