@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/json/content_error.hpp"
+#include "engine/json/json_text.hpp"
 
 namespace engine {
 
@@ -33,12 +34,7 @@ std::string Assets::ReadText(const std::string& path) const {
 }
 
 nlohmann::json Assets::ReadJson(const std::string& path) const {
-    std::string text = ReadText(path);
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers too large for JSON
-        throw ContentError(path, "", std::string("not well-formed JSON: ") + e.what());
-    }
+    return ParseFileJson(ReadText(path), path);
 }
 
 std::shared_ptr<const TextAsset> TextAsset::Load(Assets& assets, const std::string& path) {

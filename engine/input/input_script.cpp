@@ -7,6 +7,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/json/content_error.hpp"
+#include "engine/json/json_text.hpp"
 
 namespace engine {
 
@@ -30,12 +31,7 @@ InputScript InputScript::Load(const std::string& path) {
     if (!in) throw ContentError(path, "", "the input script cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers too large for JSON
-        throw ContentError(path, "", std::string("not well-formed JSON: ") + e.what());
-    }
+    nlohmann::json j = ParseFileJson(text.str(), path);
     if (!j.is_array()) throw ContentError(path, "", "an input script is an array of events");
     std::vector<InputEvent> events;
     for (size_t i = 0; i < j.size(); ++i) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/json/content_error.hpp"
+
 namespace engine {
 
 namespace {
@@ -98,6 +100,13 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, JsonTextError& er
 
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, JsonTextError& error) {
     return Parse<nlohmann::ordered_json>(text, error);
+}
+
+nlohmann::json ParseFileJson(std::string_view text, const std::string& file) {
+    JsonTextError error;
+    std::optional<nlohmann::json> json = ParseJson(text, error);
+    if (!json) throw ContentError(file, "", error.Describe());
+    return std::move(*json);
 }
 
 }  // namespace engine

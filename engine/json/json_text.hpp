@@ -28,5 +28,8 @@ struct JsonTextError {
 // The value of the text, or nothing with `error` set.
 std::optional<nlohmann::json> ParseJson(std::string_view text, JsonTextError& error);
 std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, JsonTextError& error);
+// The value of an authored file's text (content, input scripts); a problem throws ContentError
+// naming the file.
+nlohmann::json ParseFileJson(std::string_view text, const std::string& file);
 
 }  // namespace engine

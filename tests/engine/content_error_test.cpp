@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.hpp"
+#include "engine/input/input_script.hpp"
 #include "engine/json/content_error.hpp"
 #include "engine/reflect/registry.hpp"
 #include "support/param_name.hpp"
+#include "support/temp_dir.hpp"
 #include "support/test_world.hpp"
 
 namespace {
@@ -93,15 +96,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ContentErrorTest, AMalformedFileNamesItself) {
     TestWorld t;
-    for (const char* file : {"scenes/broken.json", "scenes/huge_number.json"}) {
+    const std::pair<const char*, const char*> files[] = {
+        {"scenes/broken.json", "not well-formed JSON"},
+        {"scenes/huge_number.json", "a number is too large for JSON"}};
+    for (auto [file, problem] : files) {
         try {
             t.world.assets().ReadJson(file);
             ADD_FAILURE() << file;
         } catch (const engine::ContentError& e) {
             EXPECT_EQ(e.file(), file);
-            EXPECT_NE(e.problem().find("not well-formed JSON"), std::string::npos);
+            EXPECT_NE(e.problem().find(problem), std::string::npos) << e.what();
         }
     }
+}
+
+// Nesting deep enough to overflow a recursive reader is the file's error, for content files and
+// input scripts alike.
+TEST(ContentErrorTest, JsonNestedTooDeeplyIsTheFilesError) {
+    testing_support::TempDir dir;
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    engine::Assets assets;
+    assets.SetRoot(dir.path().string());
+    dir.Write("scenes/deep.json", deep);
+    const std::string script = dir.Write("deep_script.json", deep);
+    auto expectDepthError = [](auto read, const std::string& file) {
+        try {
+            read();
+            ADD_FAILURE() << file;
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_NE(e.problem().find("nested deeper than 256 levels"), std::string::npos) << e.what();
+        }
+    };
+    expectDepthError([&] { assets.ReadJson("scenes/deep.json"); }, "scenes/deep.json");
+    expectDepthError([&] { engine::InputScript::Load(script); }, script);
 }
 
 }  // namespace
