@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.hpp"
 #include "engine/content/object_builder.hpp"
+#include "engine/content/scene_name.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/log/trace.hpp"
@@ -15,6 +16,13 @@ SceneManager& Scenes(World& world) {
 namespace {
 std::string ScenePath(const std::string& name) {
     return "scenes/" + name + ".json";
+}
+
+// The file of a scene asked for by name; a name that is a path is a content error.
+std::string RequestedScenePath(const std::string& name) {
+    if (!IsSceneName(name))
+        throw ContentError(ScenePath(name), "", "\"" + name + "\" is not a scene name: " + SceneNameRule);
+    return ScenePath(name);
 }
 }  // namespace
 
@@ -30,6 +38,7 @@ void SceneManager::LoadSceneList() {
         PathScope item(ctx, i);
         const auto& n = j["scenes"][i];
         if (!n.is_string()) ctx.Fail("expected a scene name");
+        if (!IsSceneName(n.get<std::string>())) ctx.Fail(SceneNameRule);
         if (!world_.assets().Exists(ScenePath(n.get<std::string>())))
             ctx.Fail("the scene \"" + n.get<std::string>() + "\" has no file " +
                      ScenePath(n.get<std::string>()));
@@ -46,10 +55,11 @@ int SceneManager::IndexOf(const std::string& name) const {
 }
 
 bool SceneManager::SceneFileExists(const std::string& name) const {
-    return world_.assets().Exists(ScenePath(name));
+    return IsSceneName(name) && world_.assets().Exists(ScenePath(name));
 }
 
 void SceneManager::LoadScene(const std::string& name) {
+    RequestedScenePath(name);
     pendingName_ = name;
 }
 
@@ -61,6 +71,7 @@ void SceneManager::LoadScene(int index) {
 }
 
 std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+    RequestedScenePath(name);
     pendingAsync_ = std::make_shared<AsyncSceneLoad>();
     pendingAsync_->name_ = name;
     pendingAsync_->allowSceneActivation = true;
@@ -86,7 +97,7 @@ void SceneManager::EndOfFrame() {
 }
 
 void SceneManager::LoadSceneNow(const std::string& name) {
-    const std::string file = ScenePath(name);
+    const std::string file = RequestedScenePath(name);
     if (!world_.assets().Exists(file)) throw ContentError(file, "", "no scene named \"" + name + "\"");
     LoadSceneNow(name, world_.assets().ReadJson(file), file);
 }

@@ -31,6 +31,10 @@ bool BackgroundRasterizer::Pending(const SvgAsset& svg, int width, int height) c
                        [&](const Asked& a) { return a.Is(&svg, width, height); });
 }
 
+bool BackgroundRasterizer::Pending(const SvgAsset& svg) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](const Asked& a) { return a.svg == &svg; });
+}
+
 bool BackgroundRasterizer::DoneBy(long frame) const {
     return (!working_ || *working_ > frame) && (queue_.empty() || queue_.front().due > frame);
 }

@@ -37,8 +37,9 @@ public:
     BackgroundRasterizer& operator=(const BackgroundRasterizer&) = delete;
 
     void Submit(const SvgAsset& svg, int width, int height, long due);
-    // Whether that raster was asked for and not collected yet.
+    // Whether that raster, or any of the art, was asked for and not collected yet.
     bool Pending(const SvgAsset& svg, int width, int height) const;
+    bool Pending(const SvgAsset& svg) const;
     // The rasters finished: with `dueBy`, exactly those due by that frame (waited for);
     // without, all that are done. The caller frees their surfaces.
     std::vector<Done> Collect(std::optional<long> dueBy);

@@ -2,6 +2,7 @@
 // An SVG artwork: its text and its intrinsic size (from the viewBox or width/height).
 // Rasterized on demand, at the size it covers on screen, by the render backend.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,10 @@ namespace engine {
 class Assets;
 
 struct SvgAsset {
+    // A larger file is a content error: rasterizing it would take seconds at any size (the
+    // art guide keeps the game's art under 16 KB).
+    static constexpr std::uintmax_t MaxFileBytes = 1 << 20;
+
     std::string path;
     std::string text;
     float width = 0;  // intrinsic size in SVG user units

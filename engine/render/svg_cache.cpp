@@ -125,10 +125,14 @@ SvgCache::Entry* SvgCache::Nearest(Art& art, int width, int height) {
 
 SvgCache::Entry* SvgCache::AddFirst(Art& art, const SvgAsset& svg, int width, int height) {
     double area = static_cast<double>(width) * height;
-    if (area <= kLargestFirstRaster) return AddNow(art, svg, width, height);
-    double k = std::sqrt(kLargestFirstRaster / area);
-    return AddNow(art, svg, std::max(1, static_cast<int>(width * k)),
-                  std::max(1, static_cast<int>(height * k)));
+    if (area > kLargestFirstRaster) {
+        double k = std::sqrt(kLargestFirstRaster / area);
+        width = std::max(1, static_cast<int>(width * k));
+        height = std::max(1, static_cast<int>(height * k));
+    }
+    if (!worker_ || !Costly(svg)) return AddNow(art, svg, width, height);
+    Ask(svg, width, height);
+    return nullptr;
 }
 
 void SvgCache::Spend(int width, int height) {
@@ -136,12 +140,17 @@ void SvgCache::Spend(int width, int height) {
 }
 
 SvgCache::Entry* SvgCache::Add(Art& art, const SvgAsset& svg, int width, int height) {
-    if (!worker_ || width * height <= LargestInFrame) return AddNow(art, svg, width, height);
-    if (!Coming(svg, width, height)) {
-        Spend(width, height);
-        worker_->Submit(svg, width, height, frame_ + FramesOnSchedule);
-    }
+    if (!worker_ || (width * height <= LargestInFrame && !Costly(svg)))
+        return AddNow(art, svg, width, height);
+    Ask(svg, width, height);
     return nullptr;
+}
+
+void SvgCache::Ask(const SvgAsset& svg, int width, int height) {
+    // Each raster of costly art takes long, and a zoom would queue one after another.
+    if (Costly(svg) ? worker_->Pending(svg) : Coming(svg, width, height)) return;
+    Spend(width, height);
+    worker_->Submit(svg, width, height, frame_ + FramesOnSchedule);
 }
 
 SvgCache::Entry* SvgCache::AddNow(Art& art, const SvgAsset& svg, int width, int height) {
@@ -241,7 +250,10 @@ SvgCache::Entry* SvgCache::Serve(const SvgAsset& svg, int width, int height) {
     auto [missing, fresh] = missing_.try_emplace({&svg, width, height}, Missing{frame_, frame_});
     missing->second.last = frame_;
     bool settled = frame_ - missing->second.first >= FramesToSettle(width, height);
-    if (art.entries.empty()) return Used(*AddFirst(art, svg, width, height));
+    if (art.entries.empty()) {
+        Entry* first = AddFirst(art, svg, width, height);
+        return first ? Used(*first) : nullptr;
+    }
     // While the exact size is being rasterized, what is at hand serves.
     bool exactComing = Coming(svg, width, height);
     if (settled && budget_ > 0 && !exactComing) {

@@ -7,9 +7,10 @@
 // art), so each frame may rasterize only a few textures (one large one), and large ones may
 // go to a worker thread (see Rasterizing); meanwhile the nearest size at hand is drawn (large
 // art from the texture at hand while that is within half an octave). Art that has no texture
-// yet is always rasterized at once (large art at a reduced size first). Textures unused for a
-// while are released, and the least recently used ones whenever the textures together hold
-// more than MaxCachedPixels (or the cap given).
+// yet is rasterized at once (large art at a reduced size first), unless it is costly (a long
+// SVG text): then it comes from the worker too, and is drawn once it is there. Textures
+// unused for a while are released, and the least recently used ones whenever the textures
+// together hold more than MaxCachedPixels (or the cap given).
 //
 // On the software renderer a tinted copy costs more than a plain one: there a tint asked for
 // in two frames in a row is baked into a copy of the texture serving the size (one of the
@@ -33,10 +34,10 @@
 
 namespace engine {
 
-// Where rasterizations larger than a small texture run: in the frame that asks for them; or
-// on a worker thread, their textures made when they are done (a live window) or, so that
-// every run draws the same frames (headless), a fixed number of frames after they were asked
-// for.
+// Where rasterizations larger than a small texture, and those of costly art, run: in the
+// frame that asks for them; or on a worker thread, their textures made when they are done (a
+// live window) or, so that every run draws the same frames (headless), a fixed number of
+// frames after they were asked for.
 enum class Rasterizing { InFrame, WhenReady, OnSchedule };
 
 class SvgCache {
@@ -47,6 +48,10 @@ public:
     static constexpr long long MaxCachedPixels = 24ll << 20;  // 96 MB
     // Rasters larger than this many pixels may go to the worker thread.
     static constexpr int LargestInFrame = 128 * 128;
+    // Art whose SVG text is longer than this many bytes is costly at any size (parsing alone
+    // takes about 0.3 ms a kilobyte; the art guide keeps the game's art shorter): with a worker,
+    // every raster of it goes there, the first one too, one at a time.
+    static constexpr size_t LargestTextInFrame = 16 * 1024;
     // How many frames after it is asked for a raster comes on schedule.
     static constexpr int FramesOnSchedule = 2;
 
@@ -112,11 +117,15 @@ private:
     Entry* Serve(const SvgAsset& svg, int width, int height);
     Entry* Find(Art& art, int width, int height, SDL_Color tint = {255, 255, 255, 255});
     Entry* Nearest(Art& art, int width, int height);
-    // A new entry of that size, rasterized now or, when it is large and a worker rasterizes,
-    // asked for: then null.
+    static bool Costly(const SvgAsset& svg) { return svg.text.size() > LargestTextInFrame; }
+    // A new entry of that size, rasterized now or, when it is large or the art costly and a
+    // worker rasterizes, asked for: then null.
     Entry* Add(Art& art, const SvgAsset& svg, int width, int height);
     Entry* AddNow(Art& art, const SvgAsset& svg, int width, int height);
+    // The art's first entry, at most 1024 x 1024 pixels; null while costly art is coming.
     Entry* AddFirst(Art& art, const SvgAsset& svg, int width, int height);
+    // Hands the raster to the worker unless it is coming (for costly art: unless any is).
+    void Ask(const SvgAsset& svg, int width, int height);
     Entry* AddTinted(Art& art, const Entry& plain, SDL_Color tint);
     // An entry of the raster (freed), kept as an empty entry when it failed.
     Entry* AddRaster(Art& art, int width, int height, SvgRaster raster);

@@ -5,6 +5,7 @@
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/runtime/window_display.hpp"
+#include "engine/runtime/window_placement.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace engine {
@@ -31,8 +32,10 @@ bool SdlPresentation::Open(World& world, const RuntimeOptions& options) {
         return false;
     }
     Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DefaultWidth,
-                               DefaultHeight, flags);
+    // A window fits the screen it opens on; headless the output keeps the default size.
+    SDL_Rect placed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DefaultWidth, DefaultHeight};
+    if (!options.headless) placed = PlaceWindowOnDisplay({DefaultWidth, DefaultHeight}, 0);
+    window_ = SDL_CreateWindow(title_.c_str(), placed.x, placed.y, placed.w, placed.h, flags);
     if (!window_) {
         Log::Error(std::string("No window: ") + SDL_GetError());
         return false;

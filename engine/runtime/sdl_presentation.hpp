@@ -1,9 +1,9 @@
 #pragma once
-// The presentation of a game on SDL: a resizable, high-density-aware window of 1280 x 720
-// (the accelerated renderer with vsync where there is one), or headless the dummy video
-// driver with the software renderer through the same drawing code. Installs the window's
-// Display, draws the world each frame, keeps to the target frame rate, writes screenshots,
-// and toggles debug outlines with F3.
+// The presentation of a game on SDL: a resizable, high-density-aware window of 1280 x 720, or
+// smaller to fit a smaller screen (the accelerated renderer with vsync where there is one), or
+// headless the dummy video driver with the software renderer through the same drawing code.
+// Installs the window's Display, draws the world each frame, keeps to the target frame rate,
+// writes screenshots, and toggles debug outlines with F3.
 
 #include <SDL.h>
 
@@ -31,6 +31,7 @@ public:
     void Pace(World& world) override;
 
     FrameRenderer& frameRenderer() { return *frame_; }
+    SDL_Window* window() { return window_; }
 
 private:
     std::string title_;

@@ -1,8 +1,9 @@
 #pragma once
 // The display of a real window: the desktop's native size, the output's size in pixels (the
 // drawable, larger than the window on a high-density screen), resolution and full-screen
-// changes. Headless, the output keeps its size and mode changes are only recorded, so runs
-// stay comparable.
+// changes. Full screen covers the whole screen the window is on; a window is fitted to the
+// usable area of its screen and centred there. Headless, the output keeps its size and mode
+// changes are only recorded, so runs stay comparable.
 
 #include <SDL.h>
 
@@ -22,9 +23,14 @@ public:
     void SetFullscreen(bool fullscreen) override;
 
 private:
+    void ShowFullscreen();
+    // Out of full screen, at that size in points as far as the screen allows.
+    void ShowWindowed(Size size);
+
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool headless_;
+    Size windowed_;  // the window's size in points out of full screen
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/svg_cache.hpp"
 #include "support/param_name.hpp"
 
 namespace fs = std::filesystem;
@@ -192,7 +193,8 @@ private:
 
 // --- The rules. ---
 
-constexpr size_t kMaxFileBytes = 16 * 1024;
+// Longer art is costly to rasterize: it would be drawn only once the worker has it.
+constexpr size_t kMaxFileBytes = engine::SvgCache::LargestTextInFrame;
 
 // Elements the rasterizer skips or draws wrongly, with the reason shown to the artist.
 const std::map<std::string, std::string, std::less<>> kForbiddenElements = {

@@ -127,16 +127,36 @@ TEST_P(BadInvocationTest, ExplainsTheProblemAndExitsNonZero) {
     EXPECT_NE(run.output.find(bad.message), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadInvocationTest,
-                         ::testing::Values(BadInvocation{"--frobnicate", 2, "unknown option --frobnicate"},
-                                           BadInvocation{"--frames", 2, "--frames needs a value"},
-                                           BadInvocation{"--frames many", 2, "--frames needs a count"},
-                                           BadInvocation{"--screenshot shot.png", 2, "FILE@SECONDS"},
-                                           BadInvocation{"--headless --scene Scene-Nowhere --frames 1", 2,
-                                                         "no scene named Scene-Nowhere"},
-                                           BadInvocation{"--headless --frames 1 --input SCRIPT", 3,
-                                                         "expected \"Tap\" or \"Menu\""}),
-                         [](const auto& info) { return testing_support::ParamName(info.param.args); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInvocationTest,
+    ::testing::Values(
+        BadInvocation{"--frobnicate", 2, "unknown option --frobnicate"},
+        BadInvocation{"--frames", 2, "--frames needs a value"},
+        BadInvocation{"--frames many", 2, "--frames needs a count"},
+        BadInvocation{"--screenshot shot.png", 2, "FILE@SECONDS"},
+        // Numbers that would never end a run, or are out of range;
+        // --frames 5 ends the run if they were taken.
+        BadInvocation{"--headless --frames 5 --seconds nan", 2,
+                      "--seconds needs seconds from 0 to 86400, not nan"},
+        BadInvocation{"--headless --frames 5 --seconds inf", 2, "from 0 to 86400, not inf"},
+        BadInvocation{"--headless --frames 5 --fixed-dt 1e-30 --seconds 1", 2,
+                      "--fixed-dt needs seconds from 0.001 to 1, not 1e-30"},
+        BadInvocation{"--headless --frames 5 --fixed-dt nan", 2, "from 0.001 to 1, not nan"},
+        BadInvocation{"--headless --frames 1e3", 2, "--frames needs a count of frames from 0 to 100000000"},
+        BadInvocation{"--headless --frames 100000000000", 2, "from 0 to 100000000, not 100000000000"},
+        BadInvocation{"--headless --frames 5 --seed -1", 2,
+                      "--seed needs a whole number from 0 to 4294967295"},
+        BadInvocation{"--headless --frames 5 --screenshot shot.png@nan", 2,
+                      "FILE@SECONDS with seconds from 0 to 86400"},
+        BadInvocation{"--headless --frames 5 --screenshot shot.png@1e300", 2,
+                      "FILE@SECONDS with seconds from 0 to 86400"},
+        // A scene name is not a path into the content folder.
+        BadInvocation{"--headless --frames 1 --scene ../templates/comet", 2,
+                      "--scene needs the name of a scene, not ../templates/comet"},
+        BadInvocation{"--headless --frames 1 --scene ..", 2, "--scene needs the name of a scene"},
+        BadInvocation{"--headless --scene Scene-Nowhere --frames 1", 2, "no scene named Scene-Nowhere"},
+        BadInvocation{"--headless --frames 1 --input SCRIPT", 3, "expected \"Tap\" or \"Menu\""}),
+    [](const auto& info) { return testing_support::ParamName(info.param.args); });
 
 TEST_F(CommandLineTest, HelpPrintsTheOptions) {
     ProcessResult run = Cometshot("--help");

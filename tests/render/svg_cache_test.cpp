@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/json/content_error.hpp"
 #include "engine/render/quad_drawing.hpp"
 #include "engine/render/svg_cache.hpp"
 #include "render/render_fixture.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -194,6 +196,67 @@ TEST_F(SvgCacheTest, LargeRastersComeFromTheWorkerWhileTheTextureAtHandServes) {
         if (served < 499) SDL_Delay(1);
     }
     EXPECT_GE(served, 499) << "the larger raster came once done";
+}
+
+// Many small shapes: a long text, tens of milliseconds to parse at any size.
+engine::SvgAsset CostlyArt() {
+    std::string text = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)";
+    while (text.size() <= SvgCache::LargestTextInFrame)
+        text +=
+            R"(<circle cx="50" cy="50" r=")" + std::to_string(text.size() % 50 + 1) + R"(" fill="#fa3"/>)";
+    return {"art/costly.svg", text + "</svg>", 100, 100};
+}
+
+// Every raster of costly art, its first one too, comes from the worker, one at a time; the
+// frame never waits for one in a window, and on schedule each comes when due.
+TEST_F(SvgCacheTest, CostlyArtComesFromTheWorkerFromItsFirstRasterOn) {
+    const engine::SvgAsset costly = CostlyArt();
+    EXPECT_NE(cache.Get(costly, 40, 40), nullptr) << "without a worker it is drawn at once";
+
+    SvgCache scheduled(r.sdl(), SvgCache::MaxCachedPixels, false, engine::Rasterizing::OnSchedule);
+    static_assert(SvgCache::FramesOnSchedule == 2);
+    // 40 pixels first, then 60: its step (64) is asked for at once, 60 itself only once the
+    // step has come, two frames after each was asked for. 0: nothing drawn yet.
+    const std::pair<int, int> frames[] = {{40, 0},  {40, 0},  {40, 40}, {60, 40},
+                                          {60, 40}, {60, 64}, {60, 64}, {60, 60}};
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE(i);
+        scheduled.BeginFrame();
+        SDL_Texture* texture = scheduled.Get(costly, frames[i].first, frames[i].first);
+        if (frames[i].second == 0)
+            EXPECT_EQ(texture, nullptr);
+        else
+            ExpectWidth(Width(texture), frames[i].second);
+    }
+
+    SvgCache live(r.sdl(), SvgCache::MaxCachedPixels, false, engine::Rasterizing::WhenReady);
+    live.BeginFrame();
+    EXPECT_EQ(live.Get(costly, 40, 40), nullptr) << "not rasterized in the frame";
+    SDL_Texture* drawn = nullptr;
+    for (int frame = 0; frame < 2000 && !drawn; ++frame) {
+        SDL_Delay(1);
+        live.BeginFrame();
+        drawn = live.Get(costly, 40, 40);
+    }
+    EXPECT_NE(drawn, nullptr) << "drawn once done";
+}
+
+TEST(SvgAssetTest, AFileOverTheSizeLimitIsAContentErrorNamingIt) {
+    testing_support::TempDir content;
+    const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)",
+                      close = "</svg>";
+    content.Write("art/fine.svg", open + std::string(1000, ' ') + close);
+    content.Write("art/huge.svg", open + std::string(engine::SvgAsset::MaxFileBytes, ' ') + close);
+    engine::Assets assets;
+    assets.SetRoot(content.path().string());
+    EXPECT_NO_THROW(assets.Load<engine::SvgAsset>("art/fine.svg"));
+    try {
+        assets.Load<engine::SvgAsset>("art/huge.svg");
+        FAIL() << "loaded";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.file(), "art/huge.svg");
+        EXPECT_NE(e.problem().find("more than the 1048576"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace
