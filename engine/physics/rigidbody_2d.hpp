@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "engine/core/component.hpp"
+#include "engine/enums/named_enum.hpp"
 #include "engine/math/types.hpp"
-#include "engine/reflect/enum_traits.hpp"
 #include "engine/reflect/registry.hpp"
 
 class b2Body;
@@ -23,7 +23,7 @@ class PhysicsWorld;
 
 // Dynamic bodies are moved by forces and contacts; kinematic ones only by their velocity;
 // static ones not at all.
-enum class BodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+ENGINE_ENUM(BodyType2D, Dynamic, Kinematic, Static);
 
 class Rigidbody2D : public Component {
 public:
@@ -107,6 +107,3 @@ private:
 };
 
 }  // namespace engine
-
-ENGINE_ENUM(engine::BodyType2D, {"Dynamic", engine::BodyType2D::Dynamic},
-            {"Kinematic", engine::BodyType2D::Kinematic}, {"Static", engine::BodyType2D::Static});

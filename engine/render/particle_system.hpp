@@ -24,14 +24,7 @@
 
 namespace engine {
 
-enum class SimulationSpace { World, Local };
-
-}  // namespace engine
-
-ENGINE_ENUM(engine::SimulationSpace, {"World", engine::SimulationSpace::World},
-            {"Local", engine::SimulationSpace::Local});
-
-namespace engine {
+ENGINE_ENUM(SimulationSpace, World, Local);
 
 class ParticleSystem : public Renderer {
 public:
