@@ -107,7 +107,7 @@ void BuildBusyScene(World& world, int sprites, int lines, int emitters, int text
                 {220.0f + 420.0f * static_cast<float>(i % 3), 40.0f + 64.0f * static_cast<float>(i / 3)});
             auto& text = o.AddComponent<Text>();
             text.SetFont(font);
-            text.fontSize = 28;
+            text.FontSize = 28;
             text.SetText("Shot " + std::to_string(i + 1) + " of 12 \u2605");
         }
     }

@@ -22,7 +22,7 @@
 
 namespace engine {
 
-enum class AnimatorUpdateMode { Normal, UnscaledTime };
+ENGINE_ENUM(AnimatorUpdateMode, Normal, UnscaledTime);
 
 class Animator : public Component {
 public:
@@ -101,6 +101,3 @@ private:
 };
 
 }  // namespace engine
-
-ENGINE_ENUM(engine::AnimatorUpdateMode, {"Normal", engine::AnimatorUpdateMode::Normal},
-            {"UnscaledTime", engine::AnimatorUpdateMode::UnscaledTime});

@@ -1,6 +1,8 @@
 #include "engine/log/log.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <utility>
 
 #include "engine/object/ref.hpp"
@@ -23,15 +25,14 @@ std::string ContextName(const Object* context) {
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info:
-            return "info";
-        case LogLevel::Warning:
-            return "warning";
-        case LogLevel::Error:
-            return "error";
-    }
-    return "info";
+    static const auto names = [] {
+        std::array<std::string, kEnumNames<LogLevel>.size()> lower;
+        for (std::size_t i = 0; i < lower.size(); ++i)
+            for (char c : kEnumNames<LogLevel>[i])
+                lower[i] += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return lower;
+    }();
+    return names[static_cast<std::size_t>(level)].c_str();
 }
 
 void Log::Write(LogLevel level, const std::string& message, const Object* context) {

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/enums/named_enum.hpp"
+
 namespace engine {
 
 class Object;
 
-enum class LogLevel { Info, Warning, Error };
+ENGINE_ENUM(LogLevel, Info, Warning, Error);
+// The level's name in lower case ("warning"), as log lines show it.
 const char* LogLevelName(LogLevel level);
 
 struct LogEntry {

@@ -9,7 +9,7 @@ namespace engine {
 ENGINE_COMPONENT(BoxCollider2D);
 
 void BoxCollider2D::CreateShapes(ColliderShapes& shapes) const {
-    Vec2 h = size_ * 0.5f;
+    Vec2 h = Size * 0.5f;
     std::array<Vec2, 4> corners{Vec2(-h.x, -h.y), Vec2(h.x, -h.y), Vec2(h.x, h.y), Vec2(-h.x, h.y)};
     shapes.AddConvexPolygon(corners);
 }

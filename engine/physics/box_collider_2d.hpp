@@ -7,18 +7,19 @@ namespace engine {
 
 class BoxCollider2D : public Collider2D {
 public:
-    Vec2 size() const { return size_; }
+    Vec2 size() const { return Size; }
 
     static void Reflect(TypeBuilder<BoxCollider2D>& t) {
         Collider2D::Reflect(t);
-        t.Field("Size", &BoxCollider2D::size_);
+        t.Field("Size", &BoxCollider2D::Size);
     }
 
 protected:
     void CreateShapes(ColliderShapes& shapes) const override;
 
 private:
-    Vec2 size_{1, 1};
+    // Authored (see Reflect); read-only at run time.
+    Vec2 Size{1, 1};
 };
 
 }  // namespace engine

@@ -7,13 +7,13 @@ namespace engine {
 ENGINE_COMPONENT(CircleCollider2D);
 
 void CircleCollider2D::SetRadius(float radius) {
-    if (radius == radius_) return;
-    radius_ = radius;
+    if (radius == Radius) return;
+    Radius = radius;
     Rebuild();
 }
 
 void CircleCollider2D::CreateShapes(ColliderShapes& shapes) const {
-    shapes.AddCircle({0, 0}, radius_);
+    shapes.AddCircle({0, 0}, Radius);
 }
 
 }  // namespace engine

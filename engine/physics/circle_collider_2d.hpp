@@ -7,19 +7,20 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
 public:
-    float radius() const { return radius_; }
+    float radius() const { return Radius; }
     void SetRadius(float radius);
 
     static void Reflect(TypeBuilder<CircleCollider2D>& t) {
         Collider2D::Reflect(t);
-        t.Field("Radius", &CircleCollider2D::radius_);
+        t.Field("Radius", &CircleCollider2D::Radius);
     }
 
 protected:
     void CreateShapes(ColliderShapes& shapes) const override;
 
 private:
-    float radius_ = 0.5f;
+    // Authored (see Reflect); changed through SetRadius.
+    float Radius = 0.5f;
 };
 
 }  // namespace engine

@@ -25,13 +25,13 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
-    Vec2 offset() const { return offset_; }
-    float friction() const { return friction_; }
-    float bounciness() const { return bounciness_; }
+    Vec2 offset() const { return Offset; }
+    float friction() const { return Friction; }
+    float bounciness() const { return Bounciness; }
     // A trigger area reports entries and exits but does not push anything.
-    bool isTrigger() const { return isTrigger_; }
+    bool isTrigger() const { return IsTrigger; }
     // Marks a collider that a physics effector (Effector2D) works through.
-    bool usedByEffector() const { return usedByEffector_; }
+    bool usedByEffector() const { return UsedByEffector; }
     // The layer of the collider's object.
     int layer() const;
     // The body the collider belongs to; null for a static collider.
@@ -48,11 +48,11 @@ public:
 
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {
-        t.Field("Offset", &Collider2D::offset_)
-            .Field("Friction", &Collider2D::friction_)
-            .Field("Bounciness", &Collider2D::bounciness_)
-            .Field("IsTrigger", &Collider2D::isTrigger_)
-            .Field("UsedByEffector", &Collider2D::usedByEffector_);
+        t.Field("Offset", &Collider2D::Offset)
+            .Field("Friction", &Collider2D::Friction)
+            .Field("Bounciness", &Collider2D::Bounciness)
+            .Field("IsTrigger", &Collider2D::IsTrigger)
+            .Field("UsedByEffector", &Collider2D::UsedByEffector);
     }
 
     // --- For the physics components ---
@@ -82,11 +82,12 @@ private:
     const Transform& frame() const;  // the transform the body follows
     ShapeStamp CurrentShapeStamp() const;
 
-    Vec2 offset_{0, 0};
-    float friction_ = 0.4f;
-    float bounciness_ = 0;
-    bool isTrigger_ = false;
-    bool usedByEffector_ = false;
+    // Authored (see Reflect); read-only at run time.
+    Vec2 Offset{0, 0};
+    float Friction = 0.4f;
+    float Bounciness = 0;
+    bool IsTrigger = false;
+    bool UsedByEffector = false;
 
     PhysicsWorld* physics_ = nullptr;  // set while enabled
     Rigidbody2D* rigidbody_ = nullptr;

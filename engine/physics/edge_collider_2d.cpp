@@ -7,13 +7,13 @@ namespace engine {
 ENGINE_COMPONENT(EdgeCollider2D);
 
 void EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
-    points_ = std::move(points);
+    Points = std::move(points);
     Rebuild();
 }
 
 void EdgeCollider2D::CreateShapes(ColliderShapes& shapes) const {
-    for (size_t i = 1; i < points_.size(); ++i)
-        shapes.AddSegment(points_[i - 1], points_[i]);
+    for (size_t i = 1; i < Points.size(); ++i)
+        shapes.AddSegment(Points[i - 1], Points[i]);
 }
 
 }  // namespace engine

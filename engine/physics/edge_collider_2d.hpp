@@ -12,19 +12,20 @@ namespace engine {
 class EdgeCollider2D : public Collider2D {
 public:
     // In the collider's own coordinates, without the offset.
-    const std::vector<Vec2>& points() const { return points_; }
+    const std::vector<Vec2>& points() const { return Points; }
     void SetPoints(std::vector<Vec2> points);
 
     static void Reflect(TypeBuilder<EdgeCollider2D>& t) {
         Collider2D::Reflect(t);
-        t.Field("Points", &EdgeCollider2D::points_);
+        t.Field("Points", &EdgeCollider2D::Points);
     }
 
 protected:
     void CreateShapes(ColliderShapes& shapes) const override;
 
 private:
-    std::vector<Vec2> points_;
+    // Authored (see Reflect); changed through SetPoints.
+    std::vector<Vec2> Points;
 };
 
 }  // namespace engine

@@ -18,12 +18,12 @@ b2Joint* HingeJoint2D::Create(b2World& world, const Bodies& bodies) {
     b2RevoluteJointDef def;
     bodies.Fill(def);
     def.referenceAngle = bodies.own->GetAngle() - bodies.connected->GetAngle();
-    def.enableLimit = useLimits_;
-    def.lowerAngle = glm::radians(std::min(lowerAngle_, upperAngle_));
-    def.upperAngle = glm::radians(std::max(lowerAngle_, upperAngle_));
-    def.enableMotor = useMotor_;
-    def.motorSpeed = glm::radians(motor_.Speed);
-    def.maxMotorTorque = motor_.MaxForce;
+    def.enableLimit = UseLimits;
+    def.lowerAngle = glm::radians(std::min(LowerAngle, UpperAngle));
+    def.upperAngle = glm::radians(std::max(LowerAngle, UpperAngle));
+    def.enableMotor = UseMotor;
+    def.motorSpeed = glm::radians(Motor.Speed);
+    def.maxMotorTorque = Motor.MaxForce;
     return world.CreateJoint(&def);
 }
 
@@ -32,13 +32,13 @@ float HingeJoint2D::jointAngle() const {
 }
 
 void HingeJoint2D::SetUseLimits(bool use) {
-    useLimits_ = use;
+    UseLimits = use;
     if (box2dJoint()) Revolute(box2dJoint())->EnableLimit(use);
 }
 
 void HingeJoint2D::SetLimits(float lowerDegrees, float upperDegrees) {
-    lowerAngle_ = lowerDegrees;
-    upperAngle_ = upperDegrees;
+    LowerAngle = lowerDegrees;
+    UpperAngle = upperDegrees;
     if (!box2dJoint()) return;
     Revolute(box2dJoint())
         ->SetLimits(glm::radians(std::min(lowerDegrees, upperDegrees)),
@@ -46,12 +46,12 @@ void HingeJoint2D::SetLimits(float lowerDegrees, float upperDegrees) {
 }
 
 void HingeJoint2D::SetUseMotor(bool use) {
-    useMotor_ = use;
+    UseMotor = use;
     if (box2dJoint()) Revolute(box2dJoint())->EnableMotor(use);
 }
 
 void HingeJoint2D::SetMotor(const JointMotor2D& motor) {
-    motor_ = motor;
+    Motor = motor;
     if (!box2dJoint()) return;
     Revolute(box2dJoint())->SetMotorSpeed(glm::radians(motor.Speed));
     Revolute(box2dJoint())->SetMaxMotorTorque(motor.MaxForce);

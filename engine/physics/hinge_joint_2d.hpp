@@ -12,36 +12,37 @@ class HingeJoint2D : public Joint2D {
 public:
     float jointAngle() const;
 
-    bool useLimits() const { return useLimits_; }
+    bool useLimits() const { return UseLimits; }
     void SetUseLimits(bool use);
-    float lowerAngle() const { return lowerAngle_; }
-    float upperAngle() const { return upperAngle_; }
+    float lowerAngle() const { return LowerAngle; }
+    float upperAngle() const { return UpperAngle; }
     void SetLimits(float lowerDegrees, float upperDegrees);
 
-    bool useMotor() const { return useMotor_; }
+    bool useMotor() const { return UseMotor; }
     void SetUseMotor(bool use);
     // Speed in degrees per second; MaxForce is the most torque.
-    JointMotor2D motor() const { return motor_; }
+    JointMotor2D motor() const { return Motor; }
     void SetMotor(const JointMotor2D& motor);
 
     static void Reflect(TypeBuilder<HingeJoint2D>& t) {
         Joint2D::Reflect(t);
-        t.Field("UseLimits", &HingeJoint2D::useLimits_)
-            .Field("LowerAngle", &HingeJoint2D::lowerAngle_)
-            .Field("UpperAngle", &HingeJoint2D::upperAngle_)
-            .Field("UseMotor", &HingeJoint2D::useMotor_)
-            .Field("Motor", &HingeJoint2D::motor_);
+        t.Field("UseLimits", &HingeJoint2D::UseLimits)
+            .Field("LowerAngle", &HingeJoint2D::LowerAngle)
+            .Field("UpperAngle", &HingeJoint2D::UpperAngle)
+            .Field("UseMotor", &HingeJoint2D::UseMotor)
+            .Field("Motor", &HingeJoint2D::Motor);
     }
 
 protected:
     b2Joint* Create(b2World& world, const Bodies& bodies) override;
 
 private:
-    bool useLimits_ = false;
-    float lowerAngle_ = 0;
-    float upperAngle_ = 0;
-    bool useMotor_ = false;
-    JointMotor2D motor_;
+    // Authored (see Reflect); changed only through the setters above.
+    bool UseLimits = false;
+    float LowerAngle = 0;
+    float UpperAngle = 0;
+    bool UseMotor = false;
+    JointMotor2D Motor;
 };
 
 }  // namespace engine

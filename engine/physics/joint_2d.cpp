@@ -21,7 +21,7 @@ void Joint2D::OnDisable() {
 }
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
-    connectedBody_ = body;
+    ConnectedBody = body;
     if (!physics_) return;  // made when enabled
     Destroy();
     Make();
@@ -43,18 +43,17 @@ void Joint2D::Destroy() {
 
 void Joint2D::Make() {
     Rigidbody2D* own = GetComponent<Rigidbody2D>();
-    Rigidbody2D* other = connectedBody_.get();
+    Rigidbody2D* other = ConnectedBody.get();
     b2Body* ownBody = own ? own->box2dBody() : nullptr;
     b2Body* otherBody = other ? other->box2dBody() : &physics_->ground();
     waiting_ = !ownBody || !otherBody;
     if (waiting_ || ownBody == otherBody) return;
     auto scaled = [](Vec2 anchor, const Transform& t) { return ToB2(anchor * Vec2(t.lossyScale())); };
-    Bodies bodies{otherBody, ownBody, {}, scaled(anchor_, own->transform()), enableCollision_};
-    if (autoConfigureConnectedAnchor_) {
+    Bodies bodies{otherBody, ownBody, {}, scaled(Anchor, own->transform()), EnableCollision};
+    if (AutoConfigureConnectedAnchor) {
         bodies.connectedAnchor = otherBody->GetLocalPoint(ownBody->GetWorldPoint(bodies.ownAnchor));
     } else {
-        bodies.connectedAnchor =
-            other ? scaled(connectedAnchor_, other->transform()) : ToB2(connectedAnchor_);
+        bodies.connectedAnchor = other ? scaled(ConnectedAnchor, other->transform()) : ToB2(ConnectedAnchor);
     }
     joint_ = Create(physics_->box2d(), bodies);
 }

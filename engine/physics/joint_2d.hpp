@@ -23,7 +23,7 @@ class PhysicsWorld;
 
 class Joint2D : public Component {
 public:
-    Rigidbody2D* connectedBody() const { return connectedBody_.get(); }
+    Rigidbody2D* connectedBody() const { return ConnectedBody.get(); }
     // Null fixes the joint to the world.
     void SetConnectedBody(Rigidbody2D* body);
 
@@ -33,11 +33,11 @@ public:
 
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {
-        t.Field("ConnectedBody", &Joint2D::connectedBody_)
-            .Field("Anchor", &Joint2D::anchor_)
-            .Field("ConnectedAnchor", &Joint2D::connectedAnchor_)
-            .Field("AutoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor_)
-            .Field("EnableCollision", &Joint2D::enableCollision_);
+        t.Field("ConnectedBody", &Joint2D::ConnectedBody)
+            .Field("Anchor", &Joint2D::Anchor)
+            .Field("ConnectedAnchor", &Joint2D::ConnectedAnchor)
+            .Field("AutoConfigureConnectedAnchor", &Joint2D::AutoConfigureConnectedAnchor)
+            .Field("EnableCollision", &Joint2D::EnableCollision);
     }
 
     // --- For the physics world ---
@@ -72,11 +72,12 @@ private:
     void Make();
     void Destroy();
 
-    Ref<Rigidbody2D> connectedBody_;
-    Vec2 anchor_{0, 0};
-    Vec2 connectedAnchor_{0, 0};
-    bool autoConfigureConnectedAnchor_ = true;
-    bool enableCollision_ = false;
+    // Authored (see Reflect); each changes only through its setter above, where it has one.
+    Ref<Rigidbody2D> ConnectedBody;
+    Vec2 Anchor{0, 0};
+    Vec2 ConnectedAnchor{0, 0};
+    bool AutoConfigureConnectedAnchor = true;
+    bool EnableCollision = false;
 
     PhysicsWorld* physics_ = nullptr;  // set while enabled
     b2Joint* joint_ = nullptr;

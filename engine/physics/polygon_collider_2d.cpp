@@ -12,15 +12,15 @@ void PolygonCollider2D::Awake() {
 }
 
 void PolygonCollider2D::SetPoints(Polygon2D points) {
-    points_ = std::move(points);
+    Points = std::move(points);
     Decompose();
     Rebuild();
 }
 
 void PolygonCollider2D::Decompose() {
-    pieces_ = DecomposeIntoConvex(points_);
+    pieces_ = DecomposeIntoConvex(Points);
     // No points yet is no shape yet (a collider added at run time, before SetPoints).
-    if (!points_.empty() && !pieces_.problem.empty())
+    if (!Points.empty() && !pieces_.problem.empty())
         Log::Error("PolygonCollider2D: " + pieces_.problem, this);
 }
 

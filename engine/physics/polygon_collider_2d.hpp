@@ -10,7 +10,7 @@ namespace engine {
 class PolygonCollider2D : public Collider2D {
 public:
     // In the collider's own coordinates, without the offset.
-    const Polygon2D& points() const { return points_; }
+    const Polygon2D& points() const { return Points; }
     // A polygon that cannot be split (it is not simple) leaves the collider without shape and
     // logs an error.
     void SetPoints(Polygon2D points);
@@ -20,7 +20,7 @@ public:
 
     static void Reflect(TypeBuilder<PolygonCollider2D>& t) {
         Collider2D::Reflect(t);
-        t.Field("Points", &PolygonCollider2D::points_);
+        t.Field("Points", &PolygonCollider2D::Points);
     }
 
 protected:
@@ -29,7 +29,8 @@ protected:
 private:
     void Decompose();
 
-    Polygon2D points_;
+    // Authored (see Reflect); changed through SetPoints.
+    Polygon2D Points;
     ConvexDecomposition pieces_;
 };
 

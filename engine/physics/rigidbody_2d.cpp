@@ -28,12 +28,12 @@ b2BodyType ToBox2D(BodyType2D type) {
 void Rigidbody2D::Awake() {
     physics_ = &world().system<PhysicsWorld>();
     b2BodyDef def;
-    def.type = ToBox2D(bodyType_);
+    def.type = ToBox2D(BodyType);
     def.position = ToB2(Vec2(transform().position()));
     def.angle = glm::radians(transform().zAngle());
-    def.linearDamping = linearDamping_;
-    def.angularDamping = angularDamping_;
-    def.bullet = continuous_;
+    def.linearDamping = LinearDamping;
+    def.angularDamping = AngularDamping;
+    def.bullet = Continuous;
     def.enabled = false;  // until OnEnable
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = physics_->box2d().CreateBody(&def);
@@ -63,17 +63,17 @@ void Rigidbody2D::OnDestroy() {
 
 void Rigidbody2D::UpdateSimulated() {
     if (!body_) return;
-    body_->SetEnabled(simulated_ && isActiveAndEnabled());
+    body_->SetEnabled(Simulated && isActiveAndEnabled());
     physics_->DeliverContacts();  // taking a body out ends its contacts at once
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
-    simulated_ = simulated;
+    Simulated = simulated;
     UpdateSimulated();
 }
 
 void Rigidbody2D::SetBodyType(BodyType2D type) {
-    bodyType_ = type;
+    BodyType = type;
     if (!body_) return;
     body_->SetType(ToBox2D(type));  // ends the body's contacts; they begin anew next step
     ApplyMass();
@@ -85,7 +85,7 @@ void Rigidbody2D::SetKinematic(bool kinematic) {
 }
 
 void Rigidbody2D::SetMass(float mass) {
-    mass_ = mass;
+    Mass = mass;
     ApplyMass();
 }
 
@@ -94,8 +94,8 @@ void Rigidbody2D::ApplyMass() {
     body_->ResetMassData();
     b2MassData shapes;
     body_->GetMassData(&shapes);
-    float scale = mass_ / shapes.mass;  // Box2D gives a body without solid shapes mass 1
-    b2MassData authored{mass_, shapes.center, shapes.I * scale};
+    float scale = Mass / shapes.mass;  // Box2D gives a body without solid shapes mass 1
+    b2MassData authored{Mass, shapes.center, shapes.I * scale};
     body_->SetMassData(&authored);
 }
 

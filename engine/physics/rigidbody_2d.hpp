@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "engine/core/component.hpp"
+#include "engine/enums/named_enum.hpp"
 #include "engine/math/types.hpp"
-#include "engine/reflect/enum_traits.hpp"
 #include "engine/reflect/registry.hpp"
 
 class b2Body;
@@ -23,7 +23,7 @@ class PhysicsWorld;
 
 // Dynamic bodies are moved by forces and contacts; kinematic ones only by their velocity;
 // static ones not at all.
-enum class BodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
+ENGINE_ENUM(BodyType2D, Dynamic, Kinematic, Static);
 
 class Rigidbody2D : public Component {
 public:
@@ -34,7 +34,7 @@ public:
     float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
-    float mass() const { return mass_; }
+    float mass() const { return Mass; }
     void SetMass(float mass);
 
     // A continuous force, applied over the next physics step.
@@ -51,14 +51,14 @@ public:
     void WakeUp();
     bool IsSleeping() const;
 
-    BodyType2D bodyType() const { return bodyType_; }
+    BodyType2D bodyType() const { return BodyType; }
     void SetBodyType(BodyType2D type);
-    bool isKinematic() const { return bodyType_ == BodyType2D::Kinematic; }
+    bool isKinematic() const { return BodyType == BodyType2D::Kinematic; }
     // Kinematic, or back to dynamic.
     void SetKinematic(bool kinematic);
 
     // A body taken out of the simulation neither moves nor touches anything; its contacts end.
-    bool simulated() const { return simulated_; }
+    bool simulated() const { return Simulated; }
     void SetSimulated(bool simulated);
 
     // Awake makes the Box2D body (out of the simulation) and moves onto it the colliders that
@@ -71,12 +71,12 @@ public:
     void OnDestroy() override;
 
     static void Reflect(TypeBuilder<Rigidbody2D>& t) {
-        t.Field("BodyType", &Rigidbody2D::bodyType_)
-            .Field("Mass", &Rigidbody2D::mass_)
-            .Field("LinearDamping", &Rigidbody2D::linearDamping_)
-            .Field("AngularDamping", &Rigidbody2D::angularDamping_)
-            .Field("Simulated", &Rigidbody2D::simulated_)
-            .Field("Continuous", &Rigidbody2D::continuous_);
+        t.Field("BodyType", &Rigidbody2D::BodyType)
+            .Field("Mass", &Rigidbody2D::Mass)
+            .Field("LinearDamping", &Rigidbody2D::LinearDamping)
+            .Field("AngularDamping", &Rigidbody2D::AngularDamping)
+            .Field("Simulated", &Rigidbody2D::Simulated)
+            .Field("Continuous", &Rigidbody2D::Continuous);
     }
 
     // --- For the physics components ---
@@ -94,12 +94,13 @@ public:
 private:
     void UpdateSimulated();
 
-    BodyType2D bodyType_ = BodyType2D::Dynamic;
-    float mass_ = 1;
-    float linearDamping_ = 0;
-    float angularDamping_ = 0.05f;
-    bool simulated_ = true;
-    bool continuous_ = false;  // swept collision against other moving bodies too
+    // Authored (see Reflect); each changes only through its setter above, where it has one.
+    BodyType2D BodyType = BodyType2D::Dynamic;
+    float Mass = 1;
+    float LinearDamping = 0;
+    float AngularDamping = 0.05f;
+    bool Simulated = true;
+    bool Continuous = false;  // swept collision against other moving bodies too
 
     PhysicsWorld* physics_ = nullptr;
     b2Body* body_ = nullptr;
@@ -107,6 +108,3 @@ private:
 };
 
 }  // namespace engine
-
-ENGINE_ENUM(engine::BodyType2D, {"Dynamic", engine::BodyType2D::Dynamic},
-            {"Kinematic", engine::BodyType2D::Kinematic}, {"Static", engine::BodyType2D::Static});

@@ -17,16 +17,16 @@ b2PrismaticJoint* Prismatic(b2Joint* joint) {
 b2Joint* SliderJoint2D::Create(b2World& world, const Bodies& bodies) {
     b2PrismaticJointDef def;
     bodies.Fill(def);
-    float angle = glm::radians(angle_);
+    float angle = glm::radians(Angle);
     b2Vec2 axis = bodies.own->GetWorldVector({std::cos(angle), std::sin(angle)});
     def.localAxisA = bodies.connected->GetLocalVector(axis);
     def.referenceAngle = bodies.own->GetAngle() - bodies.connected->GetAngle();
-    def.enableLimit = useLimits_;
-    def.lowerTranslation = std::min(lowerTranslation_, upperTranslation_);
-    def.upperTranslation = std::max(lowerTranslation_, upperTranslation_);
-    def.enableMotor = useMotor_;
-    def.motorSpeed = motor_.Speed;
-    def.maxMotorForce = motor_.MaxForce;
+    def.enableLimit = UseLimits;
+    def.lowerTranslation = std::min(LowerTranslation, UpperTranslation);
+    def.upperTranslation = std::max(LowerTranslation, UpperTranslation);
+    def.enableMotor = UseMotor;
+    def.motorSpeed = Motor.Speed;
+    def.maxMotorForce = Motor.MaxForce;
     return world.CreateJoint(&def);
 }
 
@@ -35,23 +35,23 @@ float SliderJoint2D::jointTranslation() const {
 }
 
 void SliderJoint2D::SetUseLimits(bool use) {
-    useLimits_ = use;
+    UseLimits = use;
     if (box2dJoint()) Prismatic(box2dJoint())->EnableLimit(use);
 }
 
 void SliderJoint2D::SetLimits(float lower, float upper) {
-    lowerTranslation_ = lower;
-    upperTranslation_ = upper;
+    LowerTranslation = lower;
+    UpperTranslation = upper;
     if (box2dJoint()) Prismatic(box2dJoint())->SetLimits(std::min(lower, upper), std::max(lower, upper));
 }
 
 void SliderJoint2D::SetUseMotor(bool use) {
-    useMotor_ = use;
+    UseMotor = use;
     if (box2dJoint()) Prismatic(box2dJoint())->EnableMotor(use);
 }
 
 void SliderJoint2D::SetMotor(const JointMotor2D& motor) {
-    motor_ = motor;
+    Motor = motor;
     if (!box2dJoint()) return;
     Prismatic(box2dJoint())->SetMotorSpeed(motor.Speed);
     Prismatic(box2dJoint())->SetMaxMotorForce(motor.MaxForce);

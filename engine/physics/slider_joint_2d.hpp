@@ -13,38 +13,39 @@ class SliderJoint2D : public Joint2D {
 public:
     float jointTranslation() const;
 
-    bool useLimits() const { return useLimits_; }
+    bool useLimits() const { return UseLimits; }
     void SetUseLimits(bool use);
-    float lowerTranslation() const { return lowerTranslation_; }
-    float upperTranslation() const { return upperTranslation_; }
+    float lowerTranslation() const { return LowerTranslation; }
+    float upperTranslation() const { return UpperTranslation; }
     void SetLimits(float lower, float upper);
 
-    bool useMotor() const { return useMotor_; }
+    bool useMotor() const { return UseMotor; }
     void SetUseMotor(bool use);
     // Speed in world units per second; MaxForce is the most force.
-    JointMotor2D motor() const { return motor_; }
+    JointMotor2D motor() const { return Motor; }
     void SetMotor(const JointMotor2D& motor);
 
     static void Reflect(TypeBuilder<SliderJoint2D>& t) {
         Joint2D::Reflect(t);
-        t.Field("Angle", &SliderJoint2D::angle_)
-            .Field("UseLimits", &SliderJoint2D::useLimits_)
-            .Field("LowerTranslation", &SliderJoint2D::lowerTranslation_)
-            .Field("UpperTranslation", &SliderJoint2D::upperTranslation_)
-            .Field("UseMotor", &SliderJoint2D::useMotor_)
-            .Field("Motor", &SliderJoint2D::motor_);
+        t.Field("Angle", &SliderJoint2D::Angle)
+            .Field("UseLimits", &SliderJoint2D::UseLimits)
+            .Field("LowerTranslation", &SliderJoint2D::LowerTranslation)
+            .Field("UpperTranslation", &SliderJoint2D::UpperTranslation)
+            .Field("UseMotor", &SliderJoint2D::UseMotor)
+            .Field("Motor", &SliderJoint2D::Motor);
     }
 
 protected:
     b2Joint* Create(b2World& world, const Bodies& bodies) override;
 
 private:
-    float angle_ = 0;
-    bool useLimits_ = false;
-    float lowerTranslation_ = 0;
-    float upperTranslation_ = 0;
-    bool useMotor_ = false;
-    JointMotor2D motor_;
+    // Authored (see Reflect); each changes only through its setter above, where it has one.
+    float Angle = 0;
+    bool UseLimits = false;
+    float LowerTranslation = 0;
+    float UpperTranslation = 0;
+    bool UseMotor = false;
+    JointMotor2D Motor;
 };
 
 }  // namespace engine

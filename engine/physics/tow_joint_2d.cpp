@@ -10,14 +10,14 @@ b2Joint* TowJoint2D::Create(b2World& world, const Bodies& bodies) {
     // A distance joint without a spring, free between its minimum (0) and maximum length.
     b2DistanceJointDef def;
     bodies.Fill(def);
-    def.length = maxLength_;
+    def.length = MaxLength;
     def.minLength = 0;
-    def.maxLength = maxLength_;
+    def.maxLength = MaxLength;
     return world.CreateJoint(&def);
 }
 
 void TowJoint2D::SetMaxLength(float length) {
-    maxLength_ = length;
+    MaxLength = length;
     if (auto* rope = static_cast<b2DistanceJoint*>(box2dJoint())) {
         rope->SetLength(length);
         rope->SetMaxLength(length);

@@ -8,19 +8,20 @@ namespace engine {
 
 class TowJoint2D : public Joint2D {
 public:
-    float maxLength() const { return maxLength_; }
+    float maxLength() const { return MaxLength; }
     void SetMaxLength(float length);
 
     static void Reflect(TypeBuilder<TowJoint2D>& t) {
         Joint2D::Reflect(t);
-        t.Field("MaxLength", &TowJoint2D::maxLength_);
+        t.Field("MaxLength", &TowJoint2D::MaxLength);
     }
 
 protected:
     b2Joint* Create(b2World& world, const Bodies& bodies) override;
 
 private:
-    float maxLength_ = 1;
+    // Authored (see Reflect); changed through SetMaxLength.
+    float MaxLength = 1;
 };
 
 }  // namespace engine

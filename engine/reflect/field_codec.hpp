@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/enums/named_enum.hpp"
 #include "engine/math/types.hpp"
 #include "engine/object/ref.hpp"
-#include "engine/reflect/enum_traits.hpp"
 #include "engine/reflect/load_context.hpp"
 
 namespace engine {

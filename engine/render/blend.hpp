@@ -4,16 +4,14 @@
 
 #include <SDL.h>
 
-#include "engine/reflect/enum_traits.hpp"
+#include "engine/enums/named_enum.hpp"
 
 namespace engine {
 
-enum class Blend { Normal, Additive };
+ENGINE_ENUM(Blend, Normal, Additive);
 
 inline SDL_BlendMode ToSdlBlend(Blend blend) {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
 }  // namespace engine
-
-ENGINE_ENUM(engine::Blend, {"Normal", engine::Blend::Normal}, {"Additive", engine::Blend::Additive});

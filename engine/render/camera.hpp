@@ -36,14 +36,7 @@ struct FieldCodec<ScreenRect> {
     }
 };
 
-enum class CameraClear { SolidColor, Nothing };
-
-}  // namespace engine
-
-ENGINE_ENUM(engine::CameraClear, {"SolidColor", engine::CameraClear::SolidColor},
-            {"Nothing", engine::CameraClear::Nothing});
-
-namespace engine {
+ENGINE_ENUM(CameraClear, SolidColor, Nothing);
 
 class Camera : public Component {
 public:

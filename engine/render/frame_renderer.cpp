@@ -71,8 +71,8 @@ void FrameRenderer::Collect(World& world) {
                 cameras_.push_back(camera);
             } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
                 const Renderer* space = renderer->screenSpace() ? nullptr : ScreenSpaceOwner(*object);
-                Item item{renderer, space, SortingLayers::Rank(renderer->sortingLayerName),
-                          renderer->sortingOrder};
+                Item item{renderer, space, SortingLayers::Rank(renderer->SortingLayer),
+                          renderer->SortingOrder};
                 (renderer->screenSpace() || space ? screenItems_ : worldItems_).push_back(item);
             }
         }

@@ -17,7 +17,7 @@ public:
 
     Material* material() const { return PassMaterial.get(); }
 
-    static void Reflect(TypeBuilder<ImageEffect>& t) { t.Field("Material", &ImageEffect::PassMaterial); }
+    static void Reflect(TypeBuilder<ImageEffect>& t) { t.Field("PassMaterial", &ImageEffect::PassMaterial); }
 };
 
 }  // namespace engine

@@ -20,8 +20,8 @@ void LineRenderer::Draw(RenderContext& context) {
     for (size_t i = 0; i < Points.size(); ++i) {
         if (i > 0) along += glm::distance(Points[i], Points[i - 1]);
         pixels_.push_back(mapping.ToPixels(Vec3(toWorld * Vec4(Points[i], 1))));
-        Color c = Lerp(StartColor, EndColor, total > 0 ? along / total : 0);
-        colors_.push_back(ToSdlColor({c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a}));
+        engine::Color c = Lerp(StartColor, EndColor, total > 0 ? along / total : 0);
+        colors_.push_back(ToSdlColor({c.r * Color.r, c.g * Color.g, c.b * Color.b, c.a * Color.a}));
     }
     mesh_.Build(pixels_, colors_, Width * mapping.pixelsPerUnit() / 2, Loop);
     raster_.Draw(context.sdl(), mesh_, ToSdlBlend(BlendMode), context.outputSize(), context.compositor());

@@ -17,8 +17,8 @@ class LineRenderer : public Renderer {
 public:
     std::vector<Vec3> Points;
     float Width = 0.1f;
-    Color StartColor = Color::White();
-    Color EndColor = Color::White();
+    engine::Color StartColor = engine::Color::White();
+    engine::Color EndColor = engine::Color::White();
     bool Loop = false;
     bool UseWorldSpace = true;
     Blend BlendMode = Blend::Normal;
@@ -37,7 +37,7 @@ public:
             .Field("EndColor", &LineRenderer::EndColor)
             .Field("Loop", &LineRenderer::Loop)
             .Field("UseWorldSpace", &LineRenderer::UseWorldSpace)
-            .Field("Blend", &LineRenderer::BlendMode);
+            .Field("BlendMode", &LineRenderer::BlendMode);
     }
 
 private:

@@ -21,13 +21,7 @@
 
 namespace engine {
 
-enum class Shader { ScreenFade };
-
-}  // namespace engine
-
-ENGINE_ENUM(engine::Shader, {"ScreenFade", engine::Shader::ScreenFade});
-
-namespace engine {
+ENGINE_ENUM(Shader, ScreenFade);
 
 class Material {
 public:

@@ -188,9 +188,9 @@ void ParticleSystem::Draw(RenderContext& context) {
         }
         PixelQuad quad{centre, xAxis, yAxis};
         if (!quad.Overlaps(area)) continue;
-        Color c = p.color;
-        Color over = ColorOverLifetime.Evaluate(life);
-        c = {c.r * over.r * color.r, c.g * over.g * color.g, c.b * over.b * color.b, c.a * over.a * color.a};
+        engine::Color c = p.color;
+        engine::Color over = ColorOverLifetime.Evaluate(life);
+        c = {c.r * over.r * Color.r, c.g * over.g * Color.g, c.b * over.b * Color.b, c.a * over.a * Color.a};
         TintedTexture drawn = Texture ? TintedTexture{context.SvgTexture(*Texture, diameter, diameter), c}
                                       : context.SoftDot(diameter, c, blend);
         if (drawn.texture)

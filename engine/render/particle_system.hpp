@@ -24,14 +24,7 @@
 
 namespace engine {
 
-enum class SimulationSpace { World, Local };
-
-}  // namespace engine
-
-ENGINE_ENUM(engine::SimulationSpace, {"World", engine::SimulationSpace::World},
-            {"Local", engine::SimulationSpace::Local});
-
-namespace engine {
+ENGINE_ENUM(SimulationSpace, World, Local);
 
 class ParticleSystem : public Renderer {
 public:
@@ -92,11 +85,11 @@ public:
             .Field("RateOverTime", &ParticleSystem::RateOverTime)
             .Field("Bursts", &ParticleSystem::Bursts)
             .Field("Shape", &ParticleSystem::Shape)
-            .Field("SimulationSpace", &ParticleSystem::Space)
+            .Field("Space", &ParticleSystem::Space)
             .Field("ColorOverLifetime", &ParticleSystem::ColorOverLifetime)
             .Field("SizeOverLifetime", &ParticleSystem::SizeOverLifetime)
             .Field("Texture", &ParticleSystem::Texture)
-            .Field("Blend", &ParticleSystem::BlendMode)
+            .Field("BlendMode", &ParticleSystem::BlendMode)
             .Field("MaxParticles", &ParticleSystem::MaxParticles)
             .Operation("Play", &ParticleSystem::PlayWithChildren)
             .Operation("Stop", &ParticleSystem::StopWithChildren)
@@ -107,7 +100,7 @@ private:
     struct Particle {
         Vec2 position, velocity;  // in the simulation space
         float age, lifetime, size, rotation;
-        Color color;
+        engine::Color color;
     };
     void PlayWithChildren() { Play(); }
     void StopWithChildren() { Stop(); }

@@ -45,20 +45,11 @@ struct Burst {
 
 // Where particles start and which way they fly, in the emitter's frame: its right axis (x)
 // is the main direction.
-enum class EmitterShape {
-    Point,   // from the origin, in every direction
-    Circle,  // anywhere within Radius of the origin, outwards
-    Cone,    // from a line across the right axis (±Radius), within ±Angle degrees of it
-    Edge,    // from a line across the right axis (±Radius), straight along it
-};
-
-}  // namespace engine
-
-ENGINE_ENUM(engine::EmitterShape, {"Point", engine::EmitterShape::Point},
-            {"Circle", engine::EmitterShape::Circle}, {"Cone", engine::EmitterShape::Cone},
-            {"Edge", engine::EmitterShape::Edge});
-
-namespace engine {
+ENGINE_ENUM(EmitterShape,
+            Point,   // from the origin, in every direction
+            Circle,  // anywhere within Radius of the origin, outwards
+            Cone,    // from a line across the right axis (±Radius), within ±Angle degrees of it
+            Edge);   // from a line across the right axis (±Radius), straight along it
 
 struct ShapeSettings {
     EmitterShape Type = EmitterShape::Cone;

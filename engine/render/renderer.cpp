@@ -20,8 +20,8 @@ void Renderer::AddPlacement(Look& look, const Vec3& anchor) const {
     Vec3 offset = Vec3(m[3]) - anchor;
     look.Add(static_cast<int>(std::lround(offset.x * kOffsetSteps)));
     look.Add(static_cast<int>(std::lround(offset.y * kOffsetSteps)));
-    look.Add(color);
-    look.Add(sortingOrder);
+    look.Add(Color);
+    look.Add(SortingOrder);
 }
 
 }  // namespace engine

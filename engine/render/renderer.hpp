@@ -19,12 +19,13 @@ class RenderContext;
 
 class Renderer : public Component, public Colorable {
 public:
-    Color color = Color::White();
-    std::string sortingLayerName = "Default";
-    int sortingOrder = 0;
+    // Named as its type, so in renderers the type is written engine::Color.
+    engine::Color Color = engine::Color::White();
+    std::string SortingLayer = "Default";
+    int SortingOrder = 0;
 
-    const Color& GetColor() const override { return color; }
-    void SetColor(const Color& c) override { color = c; }
+    const engine::Color& GetColor() const override { return Color; }
+    void SetColor(const engine::Color& c) override { Color = c; }
 
     // Draws this renderer with the context's current camera (or in screen space).
     virtual void Draw(RenderContext& /*context*/) {}
@@ -47,9 +48,9 @@ protected:
 public:
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {
-        t.Field("Color", &Renderer::color)
-            .Field("SortingLayer", &Renderer::sortingLayerName)
-            .Field("Order", &Renderer::sortingOrder);
+        t.Field("Color", &Renderer::Color)
+            .Field("SortingLayer", &Renderer::SortingLayer)
+            .Field("SortingOrder", &Renderer::SortingOrder);
     }
 };
 

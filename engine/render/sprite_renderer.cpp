@@ -11,11 +11,11 @@ namespace engine {
 ENGINE_COMPONENT(SpriteRenderer);
 
 TintedTexture SpriteRenderer::Texture(RenderContext& context, float pixelWidth, float pixelHeight) const {
-    if (Art->image) return {context.ImageTexture(*Art->image), color};
+    if (Art->image) return {context.ImageTexture(*Art->image), Color};
     int width = static_cast<int>(std::lround(pixelWidth)),
         height = static_cast<int>(std::lround(pixelHeight));
     if (width < 1 || height < 1) return {};
-    return context.TintedSvgTexture(*Art->svg, width, height, color);
+    return context.TintedSvgTexture(*Art->svg, width, height, Color);
 }
 
 bool SpriteRenderer::AddLook(Look& look, const Vec3& anchor) const {

@@ -27,7 +27,7 @@ public:
 
     static void Reflect(TypeBuilder<SpriteRenderer>& t) {
         Renderer::Reflect(t);
-        t.Field("Sprite", &SpriteRenderer::Art)
+        t.Field("Art", &SpriteRenderer::Art)
             .Field("Size", &SpriteRenderer::Size)
             .Field("Pivot", &SpriteRenderer::Pivot)
             .Field("Tiled", &SpriteRenderer::Tiled)

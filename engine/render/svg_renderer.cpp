@@ -43,7 +43,7 @@ void SvgRenderer::Draw(RenderContext& context) {
     int width = static_cast<int>(std::lround(quad.width()));
     int height = static_cast<int>(std::lround(quad.height()));
     if (width < 1 || height < 1) return;
-    TintedTexture drawn = context.TintedSvgTexture(*art, width, height, color);
+    TintedTexture drawn = context.TintedSvgTexture(*art, width, height, Color);
     if (drawn.texture)
         DrawTexture(context.sdl(), context.compositor(), drawn.texture, PartOf(quad, drawn.part), drawn.tint);
 }

@@ -33,7 +33,7 @@ public:
 
     static void Reflect(TypeBuilder<SvgRenderer>& t) {
         Renderer::Reflect(t);
-        t.Field("Svg", &SvgRenderer::Art)
+        t.Field("Art", &SvgRenderer::Art)
             .Field("Frames", &SvgRenderer::Frames)
             .Field("Frame", &SvgRenderer::Frame)
             .Field("Size", &SvgRenderer::Size)

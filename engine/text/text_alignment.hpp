@@ -1,12 +1,12 @@
 #pragma once
 // Where text (and a row of laid-out widgets) sits within its rectangle.
 
-#include "engine/reflect/enum_traits.hpp"
+#include "engine/enums/named_enum.hpp"
 
 namespace engine {
 
-enum class HorizontalAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
+ENGINE_ENUM(HorizontalAlign, Left, Center, Right);
+ENGINE_ENUM(VerticalAlign, Top, Middle, Bottom);
 
 // 0 for left or bottom, 0.5 for the centre, 1 for right or top.
 inline float AlignFactor(HorizontalAlign a) {
@@ -17,8 +17,3 @@ inline float AlignFactor(VerticalAlign a) {
 }
 
 }  // namespace engine
-
-ENGINE_ENUM(engine::HorizontalAlign, {"Left", engine::HorizontalAlign::Left},
-            {"Center", engine::HorizontalAlign::Center}, {"Right", engine::HorizontalAlign::Right});
-ENGINE_ENUM(engine::VerticalAlign, {"Top", engine::VerticalAlign::Top},
-            {"Middle", engine::VerticalAlign::Middle}, {"Bottom", engine::VerticalAlign::Bottom});

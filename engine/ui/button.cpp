@@ -4,7 +4,7 @@ namespace engine {
 ENGINE_COMPONENT(Button);
 
 void Button::OnPointerClick(const PointerEvent&) {
-    InvokeAll(onClick);
+    InvokeAll(OnClick);
 }
 
 }  // namespace engine

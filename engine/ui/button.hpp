@@ -11,13 +11,13 @@ namespace engine {
 
 class Button : public Selectable {
 public:
-    std::vector<UiAction> onClick;
+    std::vector<UiAction> OnClick;
 
     void OnPointerClick(const PointerEvent& e) override;
 
     static void Reflect(TypeBuilder<Button>& t) {
         Selectable::Reflect(t);
-        t.Field("OnClick", &Button::onClick);
+        t.Field("OnClick", &Button::OnClick);
     }
 };
 

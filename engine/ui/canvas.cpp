@@ -30,9 +30,9 @@ RectTransform& Canvas::rect() {
 }
 
 float Canvas::ScaleFor(Size screen) const {
-    float byWidth = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
-    float byHeight = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
-    return std::exp2(Lerp(byWidth, byHeight, matchWidthOrHeight));
+    float byWidth = std::log2(static_cast<float>(screen.width) / ReferenceResolution.x);
+    float byHeight = std::log2(static_cast<float>(screen.height) / ReferenceResolution.y);
+    return std::exp2(Lerp(byWidth, byHeight, MatchWidthOrHeight));
 }
 
 bool Canvas::isRoot() const {
@@ -73,7 +73,7 @@ std::vector<Graphic*> Canvas::Graphics() const {
 void Canvas::Draw(RenderContext& context) {
     Size screen = world().platform().display().size();
     LayOut(screen);
-    UiDrawContext ui(context, screen, scaleFactor(), color);
+    UiDrawContext ui(context, screen, scaleFactor(), Color);
     for (Graphic* g : Graphics())
         g->Draw(ui);
 }

@@ -18,8 +18,8 @@ class RectTransform;
 
 class Canvas : public Renderer {
 public:
-    Vec2 referenceResolution{1280, 720};
-    float matchWidthOrHeight = 1;
+    Vec2 ReferenceResolution{1280, 720};
+    float MatchWidthOrHeight = 1;
 
     // Screen pixels per canvas unit for a screen of that size.
     float ScaleFor(Size screen) const;
@@ -39,8 +39,8 @@ public:
 
     static void Reflect(TypeBuilder<Canvas>& t) {
         Renderer::Reflect(t);
-        t.Field("ReferenceResolution", &Canvas::referenceResolution)
-            .Field("MatchWidthOrHeight", &Canvas::matchWidthOrHeight);
+        t.Field("ReferenceResolution", &Canvas::ReferenceResolution)
+            .Field("MatchWidthOrHeight", &Canvas::MatchWidthOrHeight);
     }
 
 private:

@@ -14,7 +14,7 @@ RectTransform& Graphic::rect() const {
 }
 
 Color Graphic::DrawColor(const UiDrawContext& context) const {
-    return Modulate(Modulate(color, tint_), context.tint());
+    return Modulate(Modulate(Color, tint_), context.tint());
 }
 
 bool Graphic::Contains(Vec2 point) const {

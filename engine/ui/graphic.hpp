@@ -13,16 +13,17 @@ class UiDrawContext;
 
 class Graphic : public Component, public Colorable {
 public:
-    Color color = Color::White();
+    // Named as its type, so in graphics the type is written engine::Color.
+    engine::Color Color = engine::Color::White();
     // Presses on it reach the widget it belongs to; off, the pointer passes through.
-    bool raycastTarget = true;
+    bool RaycastTarget = true;
 
-    const Color& GetColor() const override { return color; }
-    void SetColor(const Color& c) override { color = c; }
-    void SetAlpha(float alpha) { color.a = alpha; }
-    void SetTint(const Color& tint) { tint_ = tint; }
+    const engine::Color& GetColor() const override { return Color; }
+    void SetColor(const engine::Color& c) override { Color = c; }
+    void SetAlpha(float alpha) { Color.a = alpha; }
+    void SetTint(const engine::Color& tint) { tint_ = tint; }
     // The colour it is drawn with: its own, the widget's tint and the canvas's.
-    Color DrawColor(const UiDrawContext& context) const;
+    engine::Color DrawColor(const UiDrawContext& context) const;
 
     RectTransform& rect() const;
     // Whether the point (screen pixels, origin bottom left) lies on it.
@@ -33,13 +34,13 @@ public:
 
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {
-        t.Field("Color", &Graphic::color)
-            .Field("RaycastTarget", &Graphic::raycastTarget)
+        t.Field("Color", &Graphic::Color)
+            .Field("RaycastTarget", &Graphic::RaycastTarget)
             .Operation("SetAlpha", &Graphic::SetAlpha);
     }
 
 private:
-    Color tint_ = Color::White();
+    engine::Color tint_ = engine::Color::White();
 };
 
 }  // namespace engine

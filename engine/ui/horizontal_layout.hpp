@@ -15,20 +15,20 @@ class RectTransform;
 
 class HorizontalLayout : public Component {
 public:
-    float spacing = 0;
-    Edges padding;
+    float Spacing = 0;
+    Edges Padding;
     // Where the row sits along the element, and where each child sits across it.
-    HorizontalAlign alignment = HorizontalAlign::Left;
-    VerticalAlign verticalAlignment = VerticalAlign::Middle;
+    HorizontalAlign Alignment = HorizontalAlign::Left;
+    VerticalAlign VerticalAlignment = VerticalAlign::Middle;
 
     // Places the children of the element (its RectTransform); run by the element's layout.
     void Arrange(RectTransform& element);
 
     static void Reflect(TypeBuilder<HorizontalLayout>& t) {
-        t.Field("Spacing", &HorizontalLayout::spacing)
-            .Field("Padding", &HorizontalLayout::padding)
-            .Field("Alignment", &HorizontalLayout::alignment)
-            .Field("VerticalAlignment", &HorizontalLayout::verticalAlignment);
+        t.Field("Spacing", &HorizontalLayout::Spacing)
+            .Field("Padding", &HorizontalLayout::Padding)
+            .Field("Alignment", &HorizontalLayout::Alignment)
+            .Field("VerticalAlignment", &HorizontalLayout::VerticalAlignment);
     }
 };
 

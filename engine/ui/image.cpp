@@ -51,16 +51,16 @@ std::vector<TexturePiece> Slices(int sourceWidth, int sourceHeight, const std::a
 }  // namespace
 
 const Svg& Image::displayed() const {
-    if (frames.empty()) return svg;
-    return frames[static_cast<size_t>(std::clamp(frame, 0, static_cast<int>(frames.size()) - 1))];
+    if (Frames.empty()) return Art;
+    return Frames[static_cast<size_t>(std::clamp(Frame, 0, static_cast<int>(Frames.size()) - 1))];
 }
 
 void Image::Draw(UiDrawContext& context) {
-    Color color = DrawColor(context);
+    engine::Color color = DrawColor(context);
     if (color.a <= 0) return;
     const Svg& art = displayed();
     Rect area = rect().rect();
-    if (art && preserveAspect && !slice.any()) area = FitAspect(area, art->width / art->height);
+    if (art && PreserveAspect && !Slice.any()) area = FitAspect(area, art->width / art->height);
     Quad quad = context.ToOutput(WorldQuad(transform(), area));
     if (!art) {
         context.DrawQuad(quad, nullptr, color);
@@ -83,7 +83,7 @@ SDL_Texture* Image::TextureAt(RenderContext& render, const SvgAsset& art, int wi
                               float pixelsPerUnit, SDL_Color tint) {
     SDL_Renderer* sdl = render.sdl();
     Composition wanted{
-        &art, width, height, slice, slice.any() ? sliceScale * pixelsPerUnit : 0, PackedArgb(tint)};
+        &art, width, height, Slice, Slice.any() ? SliceScale * pixelsPerUnit : 0, PackedArgb(tint)};
     if (composed_.get() && composition_ == wanted && composed_.renderer() == sdl) return composed_.get();
 
     float k = wanted.borderScale;
@@ -98,11 +98,11 @@ SDL_Texture* Image::TextureAt(RenderContext& render, const SvgAsset& art, int wi
     if (k > 0) {
         // Borders shrink together when the image is smaller than they are.
         float fit = std::min(
-            {1.0f, width / ((slice.Left + slice.Right) * k), height / ((slice.Top + slice.Bottom) * k)});
+            {1.0f, width / ((Slice.Left + Slice.Right) * k), height / ((Slice.Top + Slice.Bottom) * k)});
         float toSource = static_cast<float>(sourceWidth) / art.width;
         auto borders = [&](float scale) {
-            return std::array<int, 4>{Round(slice.Left * scale), Round(slice.Right * scale),
-                                      Round(slice.Top * scale), Round(slice.Bottom * scale)};
+            return std::array<int, 4>{Round(Slice.Left * scale), Round(Slice.Right * scale),
+                                      Round(Slice.Top * scale), Round(Slice.Bottom * scale)};
         };
         pieces = Slices(sourceWidth, sourceHeight, borders(toSource), width, height, borders(k * fit));
     }

@@ -10,38 +10,38 @@
 
 #include <vector>
 
+#include "engine/render/owned_texture.hpp"
 #include "engine/render/render_context.hpp"
 #include "engine/render/svg_asset.hpp"
 #include "engine/ui/graphic.hpp"
-#include "engine/render/owned_texture.hpp"
 #include "engine/ui/ui_geometry.hpp"
 
 namespace engine {
 
 class Image : public Graphic, public FrameIndexed {
 public:
-    Svg svg;
-    std::vector<Svg> frames;
-    int frame = 0;
-    bool preserveAspect = false;
-    Edges slice;
-    float sliceScale = 1;
+    Svg Art;
+    std::vector<Svg> Frames;
+    int Frame = 0;
+    bool PreserveAspect = false;
+    Edges Slice;
+    float SliceScale = 1;
 
     // The art shown now: the frame's entry of the frames (clamped), or the single SVG.
     const Svg& displayed() const;
-    int frameIndex() const override { return frame; }
-    void SetFrameIndex(int index) override { frame = index; }
+    int frameIndex() const override { return Frame; }
+    void SetFrameIndex(int index) override { Frame = index; }
 
     void Draw(UiDrawContext& context) override;
 
     static void Reflect(TypeBuilder<Image>& t) {
         Graphic::Reflect(t);
-        t.Field("Svg", &Image::svg)
-            .Field("Frames", &Image::frames)
-            .Field("Frame", &Image::frame)
-            .Field("PreserveAspect", &Image::preserveAspect)
-            .Field("Slice", &Image::slice)
-            .Field("SliceScale", &Image::sliceScale);
+        t.Field("Art", &Image::Art)
+            .Field("Frames", &Image::Frames)
+            .Field("Frame", &Image::Frame)
+            .Field("PreserveAspect", &Image::PreserveAspect)
+            .Field("Slice", &Image::Slice)
+            .Field("SliceScale", &Image::SliceScale);
     }
 
 private:

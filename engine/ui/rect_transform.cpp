@@ -21,28 +21,28 @@ Vec2 RectTransform::ParentSize() const {
 }
 
 Vec2 RectTransform::size() const {
-    return ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return ParentSize() * (AnchorMax - AnchorMin) + SizeDelta;
 }
 
 Rect RectTransform::rect() const {
     Vec2 s = size();
-    return {-pivot_ * s, s};
+    return {-Pivot * s, s};
 }
 
 Vec2 RectTransform::AnchorReference(const RectTransform& parent) const {
     Rect area = parent.rect();
-    Vec2 lo = area.min + anchorMin_ * area.size;
-    Vec2 hi = area.min + anchorMax_ * area.size;
-    return lo + (hi - lo) * pivot_;
+    Vec2 lo = area.min + AnchorMin * area.size;
+    Vec2 hi = area.min + AnchorMax * area.size;
+    return lo + (hi - lo) * Pivot;
 }
 
 Vec2 RectTransform::anchoredPosition() const {
-    if (!hasPlaced_) return anchoredPosition_;
-    return anchoredPosition_ + Vec2(transform().localPosition()) - placed_;
+    if (!hasPlaced_) return AnchoredPosition;
+    return AnchoredPosition + Vec2(transform().localPosition()) - placed_;
 }
 
 void RectTransform::AbsorbMovedTransform() {
-    anchoredPosition_ = anchoredPosition();
+    AnchoredPosition = anchoredPosition();
     placed_ = Vec2(transform().localPosition());
 }
 
@@ -50,7 +50,7 @@ void RectTransform::PlaceSelf() {
     RectTransform* parent = parentRect();
     if (!parent) return;
     AbsorbMovedTransform();
-    Vec2 p = AnchorReference(*parent) + anchoredPosition_;
+    Vec2 p = AnchorReference(*parent) + AnchoredPosition;
     Vec3 local = transform().localPosition();
     if (Vec2(local) != p) transform().SetLocalPosition({p.x, p.y, local.z});
     placed_ = p;
@@ -66,40 +66,40 @@ void RectTransform::LayOutTree() {
 
 void RectTransform::SetAnchorMin(Vec2 v) {
     AbsorbMovedTransform();
-    anchorMin_ = v;
+    AnchorMin = v;
     LayOutTree();
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
     AbsorbMovedTransform();
-    anchorMax_ = v;
+    AnchorMax = v;
     LayOutTree();
 }
 
 void RectTransform::SetPivot(Vec2 v) {
     AbsorbMovedTransform();
-    pivot_ = v;
+    Pivot = v;
     LayOutTree();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
     AbsorbMovedTransform();
-    anchoredPosition_ = v;
+    AnchoredPosition = v;
     LayOutTree();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
     AbsorbMovedTransform();
-    sizeDelta_ = v;
+    SizeDelta = v;
     LayOutTree();
 }
 
 void RectTransform::SetWidth(float width) {
-    SetSizeDelta({width - ParentSize().x * (anchorMax_.x - anchorMin_.x), sizeDelta_.y});
+    SetSizeDelta({width - ParentSize().x * (AnchorMax.x - AnchorMin.x), SizeDelta.y});
 }
 
 void RectTransform::SetHeight(float height) {
-    SetSizeDelta({sizeDelta_.x, height - ParentSize().y * (anchorMax_.y - anchorMin_.y)});
+    SetSizeDelta({SizeDelta.x, height - ParentSize().y * (AnchorMax.y - AnchorMin.y)});
 }
 
 }  // namespace engine

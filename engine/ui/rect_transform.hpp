@@ -17,11 +17,11 @@ namespace engine {
 
 class RectTransform : public Component {
 public:
-    Vec2 anchorMin() const { return anchorMin_; }
-    Vec2 anchorMax() const { return anchorMax_; }
-    Vec2 pivot() const { return pivot_; }
+    Vec2 anchorMin() const { return AnchorMin; }
+    Vec2 anchorMax() const { return AnchorMax; }
+    Vec2 pivot() const { return Pivot; }
     Vec2 anchoredPosition() const;
-    Vec2 sizeDelta() const { return sizeDelta_; }
+    Vec2 sizeDelta() const { return SizeDelta; }
     // Every setter lays the element and its children out again at once.
     void SetAnchorMin(Vec2 v);
     void SetAnchorMax(Vec2 v);
@@ -43,11 +43,11 @@ public:
     void LayOutTree();
 
     static void Reflect(TypeBuilder<RectTransform>& t) {
-        t.Field("AnchorMin", &RectTransform::anchorMin_)
-            .Field("AnchorMax", &RectTransform::anchorMax_)
-            .Field("Pivot", &RectTransform::pivot_)
-            .Field("AnchoredPosition", &RectTransform::anchoredPosition_)
-            .Field("SizeDelta", &RectTransform::sizeDelta_)
+        t.Field("AnchorMin", &RectTransform::AnchorMin)
+            .Field("AnchorMax", &RectTransform::AnchorMax)
+            .Field("Pivot", &RectTransform::Pivot)
+            .Field("AnchoredPosition", &RectTransform::AnchoredPosition)
+            .Field("SizeDelta", &RectTransform::SizeDelta)
             .Operation("SetWidth", &RectTransform::SetWidth)
             .Operation("SetHeight", &RectTransform::SetHeight);
     }
@@ -59,11 +59,12 @@ private:
     void AbsorbMovedTransform();
     void PlaceSelf();
 
-    Vec2 anchorMin_{0.5f, 0.5f};
-    Vec2 anchorMax_{0.5f, 0.5f};
-    Vec2 pivot_{0.5f, 0.5f};
-    Vec2 anchoredPosition_{0, 0};
-    Vec2 sizeDelta_{100, 100};
+    // Authored (see Reflect); changed only through the setters above.
+    Vec2 AnchorMin{0.5f, 0.5f};
+    Vec2 AnchorMax{0.5f, 0.5f};
+    Vec2 Pivot{0.5f, 0.5f};
+    Vec2 AnchoredPosition{0, 0};
+    Vec2 SizeDelta{100, 100};
     // The local x, y that layout wrote last; a different one means the Transform was moved.
     Vec2 placed_{0, 0};
     bool hasPlaced_ = false;

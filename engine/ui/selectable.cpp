@@ -3,12 +3,12 @@
 namespace engine {
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    if (!TargetGraphic) TargetGraphic = GetComponent<Graphic>();
     UpdateTint();
 }
 
 void Selectable::SetInteractable(bool interactable) {
-    interactable_ = interactable;
+    Interactable = interactable;
     if (!interactable) pressed_ = false;
     UpdateTint();
 }
@@ -29,8 +29,8 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::UpdateTint() {
-    if (Graphic* g = targetGraphic.get())
-        g->SetTint(!interactable_ ? disabledColor : pressed_ ? pressedColor : normalColor);
+    if (Graphic* g = TargetGraphic.get())
+        g->SetTint(!Interactable ? DisabledColor : pressed_ ? PressedColor : NormalColor);
 }
 
 }  // namespace engine

@@ -12,16 +12,16 @@ namespace engine {
 
 class Selectable : public Component, public PointerHandler {
 public:
-    Ref<Graphic> targetGraphic;
-    Color normalColor = Color::White();
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    Ref<Graphic> TargetGraphic;
+    Color NormalColor = Color::White();
+    Color PressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
-    bool interactable() const { return interactable_; }
+    bool interactable() const { return Interactable; }
     void SetInteractable(bool interactable);
     bool pressed() const { return pressed_; }
 
-    bool acceptsPointer() const override { return interactable_ && isActiveAndEnabled(); }
+    bool acceptsPointer() const override { return Interactable && isActiveAndEnabled(); }
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
     void Awake() override;
@@ -29,17 +29,18 @@ public:
 
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {
-        t.Field("Interactable", &Selectable::interactable_)
-            .Field("TargetGraphic", &Selectable::targetGraphic)
-            .Field("NormalColor", &Selectable::normalColor)
-            .Field("PressedColor", &Selectable::pressedColor)
-            .Field("DisabledColor", &Selectable::disabledColor)
+        t.Field("Interactable", &Selectable::Interactable)
+            .Field("TargetGraphic", &Selectable::TargetGraphic)
+            .Field("NormalColor", &Selectable::NormalColor)
+            .Field("PressedColor", &Selectable::PressedColor)
+            .Field("DisabledColor", &Selectable::DisabledColor)
             .Operation("SetInteractable", &Selectable::SetInteractable);
     }
 
 private:
     void UpdateTint();
-    bool interactable_ = true;
+    // Authored (see Reflect); changed through SetInteractable.
+    bool Interactable = true;
     bool pressed_ = false;
 };
 

@@ -7,18 +7,18 @@ ENGINE_COMPONENT(Slider);
 
 void Slider::Awake() {
     Selectable::Awake();
-    value_ = Clamp01(value_);
+    Value = Clamp01(Value);
     UpdateVisuals();
 }
 
 void Slider::SetValue(float value) {
-    float before = value_;
+    float before = Value;
     SetValueWithoutNotify(value);
-    if (value_ != before) InvokeAll(onValueChanged, value_);
+    if (Value != before) InvokeAll(OnValueChanged, Value);
 }
 
 void Slider::SetValueWithoutNotify(float value) {
-    value_ = Clamp01(value);
+    Value = Clamp01(value);
     UpdateVisuals();
 }
 
@@ -32,7 +32,7 @@ void Slider::OnDrag(const PointerEvent& e) {
 }
 
 void Slider::SetFromPointer(Vec2 point) {
-    RectTransform* area = handleRect && handleRect->parentRect() ? handleRect->parentRect()
+    RectTransform* area = HandleRect && HandleRect->parentRect() ? HandleRect->parentRect()
                                                                  : &EnsureRectTransform(gameObject());
     Rect r = area->rect();
     float x = area->transform().InverseTransformPoint({point.x, point.y, 0}).x;
@@ -41,10 +41,10 @@ void Slider::SetFromPointer(Vec2 point) {
 }
 
 void Slider::UpdateVisuals() {
-    if (RectTransform* fill = fillRect.get()) fill->SetAnchorMax({value_, fill->anchorMax().y});
-    if (RectTransform* handle = handleRect.get()) {
-        handle->SetAnchorMin({value_, handle->anchorMin().y});
-        handle->SetAnchorMax({value_, handle->anchorMax().y});
+    if (RectTransform* fill = FillRect.get()) fill->SetAnchorMax({Value, fill->anchorMax().y});
+    if (RectTransform* handle = HandleRect.get()) {
+        handle->SetAnchorMin({Value, handle->anchorMin().y});
+        handle->SetAnchorMax({Value, handle->anchorMax().y});
     }
 }
 

@@ -14,11 +14,11 @@ namespace engine {
 
 class Slider : public Selectable {
 public:
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
-    std::vector<UiAction> onValueChanged;
+    Ref<RectTransform> FillRect;
+    Ref<RectTransform> HandleRect;
+    std::vector<UiAction> OnValueChanged;
 
-    float value() const { return value_; }
+    float value() const { return Value; }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
 
@@ -28,17 +28,18 @@ public:
 
     static void Reflect(TypeBuilder<Slider>& t) {
         Selectable::Reflect(t);
-        t.Field("Value", &Slider::value_)
-            .Field("FillRect", &Slider::fillRect)
-            .Field("HandleRect", &Slider::handleRect)
-            .Field("OnValueChanged", &Slider::onValueChanged)
+        t.Field("Value", &Slider::Value)
+            .Field("FillRect", &Slider::FillRect)
+            .Field("HandleRect", &Slider::HandleRect)
+            .Field("OnValueChanged", &Slider::OnValueChanged)
             .Operation("SetValue", &Slider::SetValue);
     }
 
 private:
     void SetFromPointer(Vec2 point);
     void UpdateVisuals();
-    float value_ = 0;
+    // Authored (see Reflect); changed through SetValue.
+    float Value = 0;
 };
 
 }  // namespace engine

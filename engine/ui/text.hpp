@@ -8,36 +8,37 @@
 
 #include <string>
 
+#include "engine/render/owned_texture.hpp"
 #include "engine/text/font.hpp"
 #include "engine/text/text_alignment.hpp"
 #include "engine/ui/graphic.hpp"
-#include "engine/render/owned_texture.hpp"
 
 namespace engine {
 
 class Text : public Graphic, public FontTarget {
 public:
-    std::string text;
-    Font fontAsset;
-    float fontSize = 32;
-    HorizontalAlign alignment = HorizontalAlign::Center;
-    VerticalAlign verticalAlignment = VerticalAlign::Middle;
-    bool wrap = true;
+    std::string String;
+    // Named as its type, so in texts the type is written engine::Font.
+    engine::Font Font;
+    float FontSize = 32;
+    HorizontalAlign Alignment = HorizontalAlign::Center;
+    VerticalAlign VerticalAlignment = VerticalAlign::Middle;
+    bool Wrap = true;
 
-    void SetText(const std::string& value) { text = value; }
-    const Font& font() const override { return fontAsset; }
-    void SetFont(Font font) override { fontAsset = std::move(font); }
+    void SetText(const std::string& value) { String = value; }
+    const engine::Font& font() const override { return Font; }
+    void SetFont(engine::Font font) override { Font = std::move(font); }
 
     void Draw(UiDrawContext& context) override;
 
     static void Reflect(TypeBuilder<Text>& t) {
         Graphic::Reflect(t);
-        t.Field("Text", &Text::text)
-            .Field("Font", &Text::fontAsset)
-            .Field("FontSize", &Text::fontSize)
-            .Field("Alignment", &Text::alignment)
-            .Field("VerticalAlignment", &Text::verticalAlignment)
-            .Field("Wrap", &Text::wrap)
+        t.Field("String", &Text::String)
+            .Field("Font", &Text::Font)
+            .Field("FontSize", &Text::FontSize)
+            .Field("Alignment", &Text::Alignment)
+            .Field("VerticalAlignment", &Text::VerticalAlignment)
+            .Field("Wrap", &Text::Wrap)
             .Operation("SetText", &Text::SetText);
     }
 

@@ -8,12 +8,12 @@ ENGINE_COMPONENT(ToggleGroup);
 
 void Toggle::Awake() {
     Selectable::Awake();
-    if (ToggleGroup* g = group.get()) g->Add(*this);
-    if (Graphic* mark = checkmark.get()) mark->SetEnabled(isOn_);
+    if (ToggleGroup* g = Group.get()) g->Add(*this);
+    if (Graphic* mark = Checkmark.get()) mark->SetEnabled(IsOn);
 }
 
 void Toggle::OnDestroy() {
-    if (ToggleGroup* g = group.get()) g->Remove(*this);
+    if (ToggleGroup* g = Group.get()) g->Remove(*this);
 }
 
 void Toggle::SetIsOn(bool on) {
@@ -25,18 +25,18 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::Set(bool on, bool notify) {
-    if (on == isOn_) return;
-    isOn_ = on;
-    if (Graphic* mark = checkmark.get()) mark->SetEnabled(on);
+    if (on == IsOn) return;
+    IsOn = on;
+    if (Graphic* mark = Checkmark.get()) mark->SetEnabled(on);
     // The others report off before this one reports on.
-    if (ToggleGroup* g = group.get(); g && on) g->TurnOthersOff(*this, notify);
-    if (notify) InvokeAll(onValueChanged, on);
+    if (ToggleGroup* g = Group.get(); g && on) g->TurnOthersOff(*this, notify);
+    if (notify) InvokeAll(OnValueChanged, on);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    ToggleGroup* g = group.get();
-    if (isOn_ && g && !g->allowSwitchOff) return;
-    SetIsOn(!isOn_);
+    ToggleGroup* g = Group.get();
+    if (IsOn && g && !g->AllowSwitchOff) return;
+    SetIsOn(!IsOn);
 }
 
 void ToggleGroup::TurnOthersOff(const Toggle& on, bool notify) {

@@ -14,11 +14,11 @@ class ToggleGroup;
 
 class Toggle : public Selectable {
 public:
-    Ref<Graphic> checkmark;
-    Ref<ToggleGroup> group;
-    std::vector<UiAction> onValueChanged;
+    Ref<Graphic> Checkmark;
+    Ref<ToggleGroup> Group;
+    std::vector<UiAction> OnValueChanged;
 
-    bool isOn() const { return isOn_; }
+    bool isOn() const { return IsOn; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
 
@@ -28,21 +28,22 @@ public:
 
     static void Reflect(TypeBuilder<Toggle>& t) {
         Selectable::Reflect(t);
-        t.Field("IsOn", &Toggle::isOn_)
-            .Field("Checkmark", &Toggle::checkmark)
-            .Field("Group", &Toggle::group)
-            .Field("OnValueChanged", &Toggle::onValueChanged)
+        t.Field("IsOn", &Toggle::IsOn)
+            .Field("Checkmark", &Toggle::Checkmark)
+            .Field("Group", &Toggle::Group)
+            .Field("OnValueChanged", &Toggle::OnValueChanged)
             .Operation("SetIsOn", &Toggle::SetIsOn);
     }
 
 private:
     void Set(bool on, bool notify);
-    bool isOn_ = false;
+    // Authored (see Reflect); changed through SetIsOn.
+    bool IsOn = false;
 };
 
 class ToggleGroup : public Component {
 public:
-    bool allowSwitchOff = false;
+    bool AllowSwitchOff = false;
 
     // Turns every other toggle of the group off.
     void TurnOthersOff(const Toggle& on, bool notify);
@@ -50,7 +51,7 @@ public:
     void Remove(const Toggle& toggle);
 
     static void Reflect(TypeBuilder<ToggleGroup>& t) {
-        t.Field("AllowSwitchOff", &ToggleGroup::allowSwitchOff);
+        t.Field("AllowSwitchOff", &ToggleGroup::AllowSwitchOff);
     }
 
 private:

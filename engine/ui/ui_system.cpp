@@ -22,7 +22,7 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> canvases;
     for (Canvas* c : world_.FindObjectsOfType<Canvas>())
         if (c->enabled()) canvases.push_back(c);
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return c->sortingOrder; });
+    std::ranges::stable_sort(canvases, {}, [](const Canvas* c) { return c->SortingOrder; });
     return canvases;
 }
 
@@ -31,7 +31,7 @@ Graphic* UiSystem::GraphicAt(Vec2 point) const {
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         std::vector<Graphic*> graphics = (*canvas)->Graphics();
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-            if ((*g)->raycastTarget && (*g)->Contains(point)) return *g;
+            if ((*g)->RaycastTarget && (*g)->Contains(point)) return *g;
     }
     return nullptr;
 }

@@ -13,7 +13,7 @@
 namespace game {
 
 // The kind of a course's second star.
-enum class StarOptions { Candy = 0, Luggage = 1, Astronauts = 2, Race = 3, Satellites = 4 };
+ENGINE_ENUM(StarOptions, Candy, Luggage, Astronauts, Race, Satellites);
 
 class CourseProperties : public engine::Component {
 public:
@@ -46,7 +46,3 @@ private:
 };
 
 }  // namespace game
-
-ENGINE_ENUM(game::StarOptions, {"Candy", game::StarOptions::Candy}, {"Luggage", game::StarOptions::Luggage},
-            {"Astronauts", game::StarOptions::Astronauts}, {"Race", game::StarOptions::Race},
-            {"Satellites", game::StarOptions::Satellites});

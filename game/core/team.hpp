@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/reflect/enum_traits.hpp"
+#include "engine/enums/named_enum.hpp"
 
 namespace game {
 
 // Whose turn it is, and whom a face or a counter listens to.
-enum class Team { None = 0, Player = 1, AI = 2 };
+ENGINE_ENUM(Team, None, Player, AI);
 
 // Which modal dialog opens.
-enum class ModalDialogType { GamePaused = 0, CourseClear = 1 };
+ENGINE_ENUM(ModalDialogType, GamePaused, CourseClear);
 
 }  // namespace game
-
-ENGINE_ENUM(game::Team, {"None", game::Team::None}, {"Player", game::Team::Player}, {"AI", game::Team::AI});
-ENGINE_ENUM(game::ModalDialogType, {"GamePaused", game::ModalDialogType::GamePaused},
-            {"CourseClear", game::ModalDialogType::CourseClear});

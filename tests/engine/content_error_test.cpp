@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 using testing_support::TestWorld;
 
-enum class Mood { Calm, Angry };
+ENGINE_ENUM(Mood, Calm, Angry);
 
 class Fielded : public engine::Component {
 public:
@@ -32,12 +32,6 @@ public:
     }
 };
 ENGINE_COMPONENT(Fielded);
-
-}  // namespace
-
-ENGINE_ENUM(Mood, {"Calm", Mood::Calm}, {"Angry", Mood::Angry});
-
-namespace {
 
 struct BadContent {
     const char* description;

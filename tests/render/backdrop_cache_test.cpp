@@ -30,7 +30,7 @@ struct Scene {
         r.test.Build({{"name", "Stars"},
                       {"components",
                        {{{"type", "SpriteRenderer"},
-                         {"Sprite", "art/background/starfield.svg"},
+                         {"Art", "art/background/starfield.svg"},
                          {"Size", {200, 200}},
                          {"Tiled", true},
                          {"TileSize", {20, 20}},
@@ -41,18 +41,17 @@ struct Scene {
                              {"position", {-4, 2, 0}},
                              {"components",
                               {{{"type", "SvgRenderer"},
-                                {"Svg", "art/background/nebula_0.svg"},
+                                {"Art", "art/background/nebula_0.svg"},
                                 {"Size", {24, 24}},
                                 {"Color", {1, 1, 1, 0.55}},
                                 {"SortingLayer", "Background"},
-                                {"Order", 1}}}}})
+                                {"SortingOrder", 1}}}}})
                      .GetComponent<engine::SvgRenderer>();
         r.test.Build({{"name", "Square"},
                       {"position", {3, -2, 0}},
-                      {"components", {{{"type", "SvgRenderer"}, {"Svg", "art/showcase/probe_square.svg"}}}}});
+                      {"components", {{{"type", "SvgRenderer"}, {"Art", "art/showcase/probe_square.svg"}}}}});
         // An emitter without particles cannot tell its look: its layer is drawn directly.
-        if (!cached)
-            nebula->gameObject().AddComponent<engine::ParticleSystem>().sortingLayerName = "Background";
+        if (!cached) nebula->gameObject().AddComponent<engine::ParticleSystem>().SortingLayer = "Background";
         camera = r.test.world.Find("Camera")->GetComponent<engine::Camera>();
     }
     void Draw(int frames = 1) {
@@ -122,7 +121,7 @@ TEST_F(BackdropCacheTest, ALongPanOrAChangeInTheLayerDrawsItAgain) {
     EXPECT_EQ(cached.builds(), settled + 1);
     EXPECT_EQ(Agreement(), 1.0);
 
-    Change([](Scene& s) { s.nebula->color = {1, 0.2f, 0.2f, 1}; });
+    Change([](Scene& s) { s.nebula->Color = {1, 0.2f, 0.2f, 1}; });
     Draw();
     EXPECT_EQ(Agreement(), 1.0) << "the change shows at once";
     Draw(2);

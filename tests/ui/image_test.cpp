@@ -67,7 +67,7 @@ TEST(ImageTest, ArtworkIsStretchedFittedSlicedOrPickedFromFrames) {
         testing_support::RenderFixture r;
         json image = c.image;
         image["type"] = "Image";
-        image["Svg"] = "ui/framed.svg";
+        image["Art"] = "ui/framed.svg";
         r.test.Build(ui_testing::CanvasOf({ui_testing::Element("image", {0, 0}, c.size, {image})}));
         r.Draw();
         for (const Probe& p : c.probes) {
@@ -92,7 +92,7 @@ TEST(ImageTest, TintAndAlphaApplyOnce) {
         SCOPED_TRACE(std::string(c.art ? c.art : "plain") + " " + c.color);
         testing_support::RenderFixture r;
         json image{{"type", "Image"}, {"Color", c.color}};
-        if (c.art) image["Svg"] = c.art;
+        if (c.art) image["Art"] = c.art;
         r.test.Build(ui_testing::CanvasOf({ui_testing::Element("image", {0, 0}, {200, 100}, {image})}));
         r.Draw();
         EXPECT_TRUE(testing_support::Near(r.Pixel(640, 360), c.expected));

@@ -53,12 +53,12 @@ TEST(ShowcaseUiTest, ItsButtonSliderAndTogglesAreBound) {
     ui_testing::Pointer pointer(w.world);
 
     pointer.Tap(OnCanvas({320, 150}));
-    EXPECT_EQ(status.text, "Button clicked ★");
+    EXPECT_EQ(status.String, "Button clicked ★");
     pointer.Tap(OnCanvas({440, -60}));
-    EXPECT_EQ(status.text, "Window");
+    EXPECT_EQ(status.String, "Window");
     EXPECT_FALSE(w.world.Find("Full Screen")->GetComponent<engine::Toggle>()->isOn());
     pointer.Tap(OnCanvas({130, 50}));  // the slider's left end
-    EXPECT_FLOAT_EQ(w.world.Find("Glow Star")->GetComponent<engine::Image>()->color.a, 0);
+    EXPECT_FLOAT_EQ(w.world.Find("Glow Star")->GetComponent<engine::Image>()->Color.a, 0);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(TextTest, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
         r.test.Build(ui_testing::CanvasOf(
             {ui_testing::Element("label", {0, 0}, {600, 200},
                                  {{{"type", "Text"},
-                                   {"Text", c.text},
+                                   {"String", c.text},
                                    {"Font", c.font},
                                    {"FontSize", 60},
                                    {"Color", "#ff2020"},
@@ -143,7 +143,7 @@ TEST(TextTest, ANewColourOrStringShowsAtTheNextDraw) {
     testing_support::RenderFixture r;
     r.test.Build(ui_testing::CanvasOf({ui_testing::Element("label", {0, 0}, {600, 200},
                                                            {{{"type", "Text"},
-                                                             {"Text", "HHHH"},
+                                                             {"String", "HHHH"},
                                                              {"Font", "fonts/comfortaa.json"},
                                                              {"FontSize", 60},
                                                              {"Color", "#ff2020"}}})}));

@@ -23,8 +23,9 @@ inline json Element(const std::string& name, engine::Vec2 position, engine::Vec2
 }
 
 inline json CanvasOf(json children, int order = 0) {
-    return {
-        {"name", "Canvas"}, {"components", {{{"type", "Canvas"}, {"Order", order}}}}, {"children", children}};
+    return {{"name", "Canvas"},
+            {"components", {{{"type", "Canvas"}, {"SortingOrder", order}}}},
+            {"children", children}};
 }
 
 inline json Action(const std::string& target, const std::string& operation, json argument = nullptr) {

@@ -1,0 +1,42 @@
+# Checks that every authored field is named as its member, in upper camel case.
+#   cmake "-DROOTS=<dir>;<dir>" -P check_authored_names.cmake
+# Every `.Field("Name", &Type::Member)` in the .cpp and .hpp files below the roots must have
+# Name equal to Member and starting with a capital letter; a `.Field(` call of any other form
+# is reported too, since its name could not be checked.
+cmake_minimum_required(VERSION 3.25)
+
+set(problems "")
+set(checked 0)
+foreach(root IN LISTS ROOTS)
+    get_filename_component(root "${root}" ABSOLUTE)
+    file(GLOB_RECURSE sources ${root}/*.cpp ${root}/*.hpp)
+    foreach(source IN LISTS sources)
+        file(READ ${source} text)
+        string(REGEX MATCHALL "\\.Field\\([^)]*\\)" calls "${text}")
+        file(RELATIVE_PATH shown ${root}/.. ${source})
+        foreach(call IN LISTS calls)
+            string(REGEX REPLACE "[ \t\r\n]+" " " call "${call}")
+            if(NOT call MATCHES "^\\.Field\\(\"([A-Za-z0-9_]*)\", &[A-Za-z0-9_:]*::([A-Za-z0-9_]+)\\)$")
+                string(APPEND problems "${shown}: ${call} is not of the form .Field(\"Name\", &Type::Name)\n")
+                continue()
+            endif()
+            set(name "${CMAKE_MATCH_1}")
+            set(member "${CMAKE_MATCH_2}")
+            math(EXPR checked "${checked} + 1")
+            if(NOT name STREQUAL member)
+                string(APPEND problems "${shown}: the field \"${name}\" is the member ${member}: "
+                                       "an authored name is its member's name\n")
+            elseif(NOT name MATCHES "^[A-Z][A-Za-z0-9]*$")
+                string(APPEND problems "${shown}: the field \"${name}\" is not in upper camel case\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(checked EQUAL 0)
+    message(FATAL_ERROR "No authored fields found below ${ROOTS}")
+endif()
+if(problems)
+    message(FATAL_ERROR "Authored names that differ from their members:\n${problems}")
+endif()
+message(STATUS "${checked} authored fields are named as their members")
