@@ -139,9 +139,14 @@ void Slingshot::Update() {
     if (!canLaunch && canBurst && released) Burst();
 
     if (!canLaunch) {
-        // An aim interrupted by a loss of permission resumes, with its origin, when it returns.
         IsAiming = false;
         HideAim();
+        // An aim that loses its permission (the comet was knocked, say) ends; the next one
+        // starts with a new press.
+        if (isAiming) {
+            StopLaunchParticles();
+            CancelAim();
+        }
         return;
     }
 
@@ -150,12 +155,8 @@ void Slingshot::Update() {
         engine::Vec3 v = ViewportDrag();
         if (glm::length(v) < Constants::DeadZone) {
             HideAim();
-            if (launchEffect && launchEffect->isPlaying()) launchEffect->Stop();
-            if (released) {
-                if (cometBody) cometBody->SetLocalPosition({0, 0, 0});
-                isAiming = false;
-                GlobalEvents::BroadcastAimEndEvent();
-            }
+            StopLaunchParticles();
+            if (released) CancelAim();
             return;
         }
         engine::Vec3 w = WorldDrag();
@@ -176,15 +177,28 @@ void Slingshot::Update() {
         isAiming = true;
         aimOrigin = mainCamera->ScreenToViewportPoint(engine::Vec3(CurrentAimPosition(), 0));
         GlobalEvents::BroadcastAimStartEvent();
+        // Released in the same frame, the aim ends as a release at the press position does.
+        if (released) CancelAim();
     }
     FollowArrowWithParticles();
 }
 
+void Slingshot::CancelAim() {
+    if (cometBody) cometBody->SetLocalPosition({0, 0, 0});
+    isAiming = false;
+    GlobalEvents::BroadcastAimEndEvent();
+}
+
+void Slingshot::StopLaunchParticles() {
+    if (launchEffect && launchEffect->isPlaying()) launchEffect->Stop();
+}
+
 void Slingshot::FollowArrowWithParticles() {
     if (!launchEffect || !arrow) return;
-    bool shown = arrow->gameObject().activeSelf();
-    if (!shown && launchEffect->isPlaying()) launchEffect->Stop();
-    if (shown && !launchEffect->isPlaying()) launchEffect->Play();
+    if (!arrow->gameObject().activeSelf())
+        StopLaunchParticles();
+    else if (!launchEffect->isPlaying())
+        launchEffect->Play();
 }
 
 void Slingshot::ShowAim(engine::Vec3 direction, float power) {

@@ -79,6 +79,9 @@ private:
     void HideAim();
     void Launch(engine::Vec3 direction, float power);
     void Burst();
+    // Ends the aim without a launch (OnAimEnd).
+    void CancelAim();
+    void StopLaunchParticles();
     void FollowArrowWithParticles();
     bool CameraAllowsLaunch() const;
 

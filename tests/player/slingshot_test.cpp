@@ -1,5 +1,6 @@
 // The slingshot on the comet: the launch impulse and its clamps, the dead zone, the burst once
-// per flight, undo, the turn ending when the comet rests, and no aim on the opponent's turn.
+// per flight, undo, the turn ending when the comet rests, no aim on the opponent's turn, and
+// aims that end without a launch (a tap within one frame, a knock) leaving nothing behind.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,14 @@ protected:
         input().Release("Tap");
         Frame(dt);
     }
+    // A press and release seen in one frame, as a quick tap at a low frame rate gives.
+    void QuickTapAt(Vec2 at) {
+        input().BeginFrame();
+        input().SetPointer(Pixel(at));
+        input().Press("Tap");
+        input().Release("Tap");
+        Frame();
+    }
     // A press and release at one place. A frame of length 0 runs no physics step, so the
     // comet's velocity before and after it differs only by what the slingshot did.
     void Tap(Vec2 at, float dt = 0) {
@@ -96,6 +105,25 @@ protected:
         double end = t.world.time().time() + maxSeconds;
         while (!gravity->IsStationary() && t.world.time().time() < end)
             Frames(1);
+    }
+
+    // After an aim that ended without a launch: with no button held, moving the pointer shows
+    // no aim, and a plain tap away from the old aim's origin is a new aim, cancelled in its
+    // dead zone, not a launch.
+    void ExpectNoAimLeft() {
+        int aimStarts = events.aimStarts;
+        MoveTo({-7, 1});
+        EXPECT_FALSE(slingshot->IsAiming);
+        EXPECT_EQ(slingshot->LaunchForce, 0.0f);
+        PressAt({-7, 1}, 0);
+        ReleaseAt({-7, 1}, 0);
+        EXPECT_EQ(events.aimStarts, aimStarts + 1);
+        EXPECT_TRUE(events.launchForces.empty());
+        EXPECT_EQ(glm::length(body->velocity()), 0.0f);
+        // The next aim starts with a new press and launches as any other.
+        Pull({-7, 0});
+        EXPECT_EQ(events.aimStarts, aimStarts + 2);
+        EXPECT_EQ(events.launchForces.size(), 1u);
     }
 
     testing_support::TestWorld t;
@@ -250,6 +278,40 @@ TEST_F(SlingshotTest, TappingTheCometAtRestStartsAnAimAndNeverBursts) {
     EXPECT_EQ(glm::length(body->velocity()), 0.0f);
     EXPECT_EQ(events.aimStarts, 4);
     EXPECT_EQ(BurstEffects(), 0u);
+}
+
+TEST_F(SlingshotTest, APressAndReleaseInOneFrameEndsTheAimAtOnce) {
+    ASSERT_TRUE(gravity->IsStationary());
+    QuickTapAt({0, 1});
+    EXPECT_EQ(events.aimStarts, 1);
+    EXPECT_EQ(events.aimEnds, 1);
+    EXPECT_FALSE(slingshot->IsAiming);
+    ExpectNoAimLeft();
+}
+
+TEST_F(SlingshotTest, AnAimBrokenOffByAKnockEndsAndDoesNotComeBack) {
+    PressAt({0, 1});
+    MoveTo({-7, 1});
+    ASSERT_TRUE(slingshot->IsAiming);
+    engine::Transform* cometBody = comet->transform().Find("Body");
+
+    body->SetVelocity({2, 0});  // knocked while the player aims
+    Frames(2);
+    EXPECT_FALSE(gravity->IsStationary());
+    EXPECT_FALSE(slingshot->IsAiming);
+    EXPECT_EQ(events.aimEnds, 1);
+    EXPECT_EQ(cometBody->localPosition(), engine::Vec3(0, 0, 0));  // no longer shaken
+    ReleaseAt({-7, 1});                                            // let go while the comet moves
+    EXPECT_EQ(events.aimEnds, 1);
+
+    body->SetVelocity({0, 0});
+    RunUntilAtRest(3);
+    ASSERT_TRUE(gravity->IsStationary());
+    Frames(1);
+    EXPECT_FALSE(slingshot->IsAiming);
+    EXPECT_EQ(events.aimStarts, 1);
+    ExpectNoAimLeft();
+    EXPECT_EQ(state->Shots, 1);  // nothing was launched, so no turn ended
 }
 
 TEST_F(SlingshotTest, AnUndoneShotPutsTheCometBackAndStillCounts) {
