@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
 #include "engine/content/instantiate.hpp"
 #include "engine/core/component.hpp"
 #include "engine/math/types.hpp"
@@ -20,6 +21,8 @@ public:
     int PAR = 0;
     std::shared_ptr<const engine::TextAsset> Map;
     StarOptions SecondStar = StarOptions::Candy;
+    // Played by the background music when that has no clip of its own.
+    engine::AudioClipRef Music;
     bool PlayIntro = false;
     std::vector<engine::Ref<engine::GameObject>> IntroObjects;
     engine::Template GameplaySystems;
@@ -33,6 +36,8 @@ public:
     // Whether a scene name is a course scene's.
     static bool IsCourseScene(const std::string& sceneName);
 
+    // Instantiates the gameplay systems and derives the identity. A chapter number too large
+    // for an int is a content error naming the scene.
     void Awake() override;
     // Records the course as the last one played, saving when that changes.
     void Start() override;

@@ -1,9 +1,12 @@
-// Course identity from the scene name, the gameplay systems, and the turn order.
+// Course identity from the scene name, the authored settings, the gameplay systems, and the
+// turn order.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/json/content_error.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/core/course_properties.hpp"
 #include "game/core/event_manager.hpp"
@@ -62,10 +65,35 @@ TEST_P(CourseIdentityTest, ComesFromTheSceneName) {
 INSTANTIATE_TEST_SUITE_P(Names, CourseIdentityTest,
                          ::testing::Values(SceneName{"Scene-Course-12-4", true, "12-4", 12, 4},
                                            SceneName{"Scene-Course-3-7", true, "3-7", 3, 7},
+                                           SceneName{"Scene-Course-2147483647-1", true, "2147483647-1",
+                                                     2147483647, 1},
                                            SceneName{"Scene-Course-1-10", false, "", 0, 0},
                                            SceneName{"Scene-Course-1", false, "", 0, 0},
                                            SceneName{"Scene-CourseSelect", false, "", 0, 0}),
                          [](const auto& info) { return testing_support::ParamName(info.param.name); });
+
+TEST(CourseIdentityTest, AChapterNumberTooLargeForAnIntIsAContentErrorNamingTheScene) {
+    TestWorld t;
+    const std::string name = "Scene-Course-99999999999-1";
+    try {
+        engine::Scenes(t.world).LoadSceneNow(name, CourseScene("Candy", false), "course.json");
+        FAIL() << "no content error";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.file(), name);
+        EXPECT_NE(e.problem().find("chapter number 99999999999"), std::string::npos) << e.what();
+    }
+}
+
+TEST(CoursePropertiesTest, ACourseIsAuthoredWithItsMusic) {
+    TestWorld t;
+    json scene = CourseScene("Candy", false);
+    scene["objects"][0]["components"][0]["Music"] = "audio/music_course_a.wav";
+    engine::Scenes(t.world).LoadSceneNow("Scene-Course-1-1", scene, "course.json");
+    auto* course = t.world.FindObjectOfType<game::CourseProperties>();
+    ASSERT_NE(course->Music, nullptr);
+    EXPECT_EQ(course->Music->name, "music_course_a");
+    EXPECT_GT(course->Music->length, 0.0f);
+}
 
 class TurnRecorder : public engine::Component {
 public:
