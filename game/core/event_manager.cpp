@@ -1,6 +1,8 @@
 #include "game/core/event_manager.hpp"
 
+#include <array>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/core/world.hpp"
 #include "engine/log/trace.hpp"
@@ -13,9 +15,37 @@ ENGINE_COMPONENT(EventManager);
 namespace {
 engine::World* traceWorld = nullptr;
 
-void TraceBroadcast(const char* event, nlohmann::json args = nlohmann::json::object()) {
-    if (!traceWorld || !traceWorld->trace()) return;
-    traceWorld->trace()->Write({{"event", event}, {"args", std::move(args)}});
+nlohmann::json Traced(int value) {
+    return value;
+}
+nlohmann::json Traced(float value) {
+    return value;
+}
+nlohmann::json Traced(bool value) {
+    return value;
+}
+nlohmann::json Traced(engine::Vec3 value) {
+    return {value.x, value.y, value.z};
+}
+nlohmann::json Traced(const engine::Transform* target) {
+    return target ? nlohmann::json(target->gameObject().name()) : nlohmann::json(nullptr);
+}
+template <class E>
+requires std::is_enum_v<E> nlohmann::json Traced(E value) {
+    return engine::EnumName(value);
+}
+
+// Every broadcast: one trace line naming the event and each argument, then the subscribers.
+template <class... Args>
+void Raise(engine::Event<Args...>& event, const char* name,
+           [[maybe_unused]] std::array<const char*, sizeof...(Args)> argNames, Args... args) {
+    if (traceWorld && traceWorld->trace()) {
+        nlohmann::json traced = nlohmann::json::object();
+        [[maybe_unused]] size_t i = 0;
+        ((traced[argNames[i++]] = Traced(args)), ...);
+        traceWorld->trace()->Write({{"event", name}, {"args", std::move(traced)}});
+    }
+    event.Broadcast(args...);
 }
 }  // namespace
 
@@ -25,71 +55,44 @@ void GlobalEvents::TraceTo(engine::World* world) {
 
 void GlobalEvents::BroadcastCameraModeChangeEvent(CameraMode mode, engine::Transform* target,
                                                   bool lockCamera) {
-    TraceBroadcast("OnChangeCameraMode", {{"mode", engine::EnumName(mode)},
-                                          {"target", target ? nlohmann::json(target->gameObject().name())
-                                                            : nlohmann::json(nullptr)},
-                                          {"lockCamera", lockCamera}});
-    OnChangeCameraMode.Broadcast(mode, target, lockCamera);
+    Raise(OnChangeCameraMode, "OnChangeCameraMode", {"mode", "target", "lockCamera"}, mode, target,
+          lockCamera);
 }
-
 void GlobalEvents::BroadcastCourceClearEvent() {
-    TraceBroadcast("OnCourseClear");
-    OnCourseClear.Broadcast();
+    Raise(OnCourseClear, "OnCourseClear", {});
 }
-
 void GlobalEvents::BroadcastAimStartEvent() {
-    TraceBroadcast("OnAimStart");
-    OnAimStart.Broadcast();
+    Raise(OnAimStart, "OnAimStart", {});
 }
-
 void GlobalEvents::BroadcastAimEndEvent() {
-    TraceBroadcast("OnAimEnd");
-    OnAimEnd.Broadcast();
+    Raise(OnAimEnd, "OnAimEnd", {});
 }
-
 void GlobalEvents::BroadcastLaunchEvent(engine::Vec2 direction, float force) {
-    TraceBroadcast("OnLaunch", {{"direction", {direction.x, direction.y, 0.0f}}, {"force", force}});
-    OnLaunch.Broadcast(engine::Vec3(direction, 0.0f), force);
+    Raise(OnLaunch, "OnLaunch", {"direction", "force"}, engine::Vec3(direction, 0.0f), force);
 }
-
 void GlobalEvents::BroadcastReadyToLaunchEvent() {
-    TraceBroadcast("OnReadyToLaunch");
-    OnReadyToLaunch.Broadcast();
+    Raise(OnReadyToLaunch, "OnReadyToLaunch", {});
 }
-
 void GlobalEvents::BroadcastStartedMovingEvent() {
-    TraceBroadcast("OnStartedMoving");
-    OnStartedMoving.Broadcast();
+    Raise(OnStartedMoving, "OnStartedMoving", {});
 }
-
 void GlobalEvents::BroadcastScreenShakeEvent(float strength, float duration) {
-    TraceBroadcast("OnScreenShake", {{"strength", strength}, {"duration", duration}});
-    OnScreenShake.Broadcast(strength, duration);
+    Raise(OnScreenShake, "OnScreenShake", {"strength", "duration"}, strength, duration);
 }
-
 void GlobalEvents::BroadcastTurnStartEvent(int turn, Team team) {
-    TraceBroadcast("OnTurnStart", {{"turn", turn}, {"team", engine::EnumName(team)}});
-    OnTurnStart.Broadcast(turn, team);
+    Raise(OnTurnStart, "OnTurnStart", {"turn", "team"}, turn, team);
 }
-
 void GlobalEvents::BroadcastPhotonCollectedEvent(int count) {
-    TraceBroadcast("OnPhotonCollected", {{"count", count}});
-    OnPhotonCollected.Broadcast(count);
+    Raise(OnPhotonCollected, "OnPhotonCollected", {"count"}, count);
 }
-
 void GlobalEvents::BroadcastStarCountChangedEvent(int count) {
-    TraceBroadcast("OnStarCountChanged", {{"count", count}});
-    OnStarCountChanged.Broadcast(count);
+    Raise(OnStarCountChanged, "OnStarCountChanged", {"count"}, count);
 }
-
 void GlobalEvents::BroadCastModalDialogOpenedEvent(ModalDialogType dialog) {
-    TraceBroadcast("OnModalDialogOpened", {{"dialog", engine::EnumName(dialog)}});
-    OnModalDialogOpened.Broadcast(dialog);
+    Raise(OnModalDialogOpened, "OnModalDialogOpened", {"dialog"}, dialog);
 }
-
 void GlobalEvents::BroadCastUndoLastMoveEvent() {
-    TraceBroadcast("OnUndoLastMove");
-    OnUndoLastMove.Broadcast();
+    Raise(OnUndoLastMove, "OnUndoLastMove", {});
 }
 
 }  // namespace game

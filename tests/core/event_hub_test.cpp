@@ -1,11 +1,16 @@
-// The event hub: subscription identity, order, re-entrant changes and dead subscribers.
+// The event hub: subscription identity, order, re-entrant changes, dead subscribers and the
+// trace line of every broadcast.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "engine/log/trace.hpp"
 #include "game/core/event_manager.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -105,6 +110,54 @@ TEST_F(EventHubTest, ADestroyedSubscriberIsNeverCalledAndIsDroppedWithTheNextCha
     EXPECT_TRUE(journal.empty());
     GlobalEvents::OnAimStart.Unsubscribe(&a, &Listener::OnAim);  // names the dead target without touching it
     EXPECT_EQ(GlobalEvents::OnAimStart.subscriberCount(), 0u);
+}
+
+TEST(EventHubTraceTest, EveryBroadcastWritesItsEventAndNamedArguments) {
+    testing_support::TempDir dir;
+    engine::World world;
+    engine::Transform& goal = world.CreateObject("Goal").transform();
+    {
+        engine::Trace trace(dir.File("trace.jsonl"), world.time());
+        world.SetTrace(&trace);
+        GlobalEvents::TraceTo(&world);
+        GlobalEvents::BroadcastCameraModeChangeEvent(game::CameraMode::ShowGoal, &goal, true);
+        GlobalEvents::BroadcastCameraModeChangeEvent(game::CameraMode::Auto, nullptr, false);
+        GlobalEvents::BroadcastCourceClearEvent();
+        GlobalEvents::BroadcastAimStartEvent();
+        GlobalEvents::BroadcastAimEndEvent();
+        GlobalEvents::BroadcastLaunchEvent({0.5f, -0.25f}, 12.5f);
+        GlobalEvents::BroadcastReadyToLaunchEvent();
+        GlobalEvents::BroadcastStartedMovingEvent();
+        GlobalEvents::BroadcastScreenShakeEvent(20, 0.5f);
+        GlobalEvents::BroadcastTurnStartEvent(3, game::Team::AI);
+        GlobalEvents::BroadcastPhotonCollectedEvent(2);
+        GlobalEvents::BroadcastStarCountChangedEvent(7);
+        GlobalEvents::BroadCastModalDialogOpenedEvent(game::ModalDialogType::CourseClear);
+        GlobalEvents::BroadCastUndoLastMoveEvent();
+        GlobalEvents::TraceTo(nullptr);
+        world.SetTrace(nullptr);
+    }
+    std::vector<std::string> lines;
+    std::ifstream in(dir.File("trace.jsonl"));
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::json entry = nlohmann::json::parse(line);
+        lines.push_back(nlohmann::json{{"event", entry["event"]}, {"args", entry["args"]}}.dump());
+    }
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            R"({"args":{"lockCamera":true,"mode":"ShowGoal","target":"Goal"},"event":"OnChangeCameraMode"})",
+            R"({"args":{"lockCamera":false,"mode":"Auto","target":null},"event":"OnChangeCameraMode"})",
+            R"({"args":{},"event":"OnCourseClear"})", R"({"args":{},"event":"OnAimStart"})",
+            R"({"args":{},"event":"OnAimEnd"})",
+            R"({"args":{"direction":[0.5,-0.25,0.0],"force":12.5},"event":"OnLaunch"})",
+            R"({"args":{},"event":"OnReadyToLaunch"})", R"({"args":{},"event":"OnStartedMoving"})",
+            R"({"args":{"duration":0.5,"strength":20.0},"event":"OnScreenShake"})",
+            R"({"args":{"team":"AI","turn":3},"event":"OnTurnStart"})",
+            R"({"args":{"count":2},"event":"OnPhotonCollected"})",
+            R"({"args":{"count":7},"event":"OnStarCountChanged"})",
+            R"({"args":{"dialog":"CourseClear"},"event":"OnModalDialogOpened"})",
+            R"({"args":{},"event":"OnUndoLastMove"})"}));
 }
 
 }  // namespace
