@@ -5,6 +5,7 @@
 // replace the list with a new one by compare-and-swap; a broadcast reads the list once, so
 // changes made by a subscriber while it is called apply to later broadcasts only.
 // Subscribers whose target (a scene object or component) has died are skipped.
+// SubscribeScoped makes the same subscription and returns a handle that ends it.
 
 #include <array>
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/subscription.hpp"
 #include "engine/object/ref.hpp"
 
 namespace engine {
@@ -23,36 +25,42 @@ public:
     template <class T>
     using Method = void (T::*)(Args...);
 
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
     template <class T>
     void Subscribe(T* target, Method<T> method) {
         Subscriber s = MakeSubscriber(target, method);
         if constexpr (std::is_base_of_v<Object, T>) s.life = target->lifetime();
-        Replace([&](List& list) { list.push_back(s); });
+        state_->Replace([&](List& list) { list.push_back(s); });
     }
 
     // Removes the last occurrence of an equal subscriber; nothing happens if there is none.
     // The target is not touched, so a dead one may be named.
     template <class T>
     void Unsubscribe(T* target, Method<T> method) {
-        Subscriber key = MakeSubscriber(target, method);
-        Replace([&](List& list) {
-            for (auto it = list.rbegin(); it != list.rend(); ++it)
-                if (it->Matches(key)) {
-                    list.erase(std::next(it).base());
-                    return;
-                }
+        state_->RemoveLast(MakeSubscriber(target, method));
+    }
+
+    // Subscribes as Subscribe does; the handle unsubscribes as Unsubscribe does when it goes.
+    template <class T>
+    [[nodiscard]] Subscription SubscribeScoped(T* target, Method<T> method) {
+        Subscribe(target, method);
+        return Subscription([state = std::weak_ptr<State>(state_), key = MakeSubscriber(target, method)] {
+            if (auto alive = state.lock()) alive->RemoveLast(key);
         });
     }
 
     void Broadcast(Args... args) const {
-        std::shared_ptr<const List> list = list_.load();
+        std::shared_ptr<const List> list = state_->list.load();
         if (!list || list->empty()) return;
         for (const Subscriber& s : *list)
             if (!s.life || s.life->alive) s.invoke(s.target, s.method, args...);
     }
 
     size_t subscriberCount() const {
-        auto list = list_.load();
+        auto list = state_->list.load();
         return list ? list->size() : 0;
     }
 
@@ -83,22 +91,36 @@ private:
                 }};
     }
 
-    template <class F>
-    void Replace(F&& edit) {
-        std::shared_ptr<const List> current = list_.load();
-        for (;;) {
-            auto next = std::make_shared<List>();
-            // Entries of dead targets are dropped whenever the list is rebuilt.
-            if (current)
-                for (const Subscriber& s : *current)
-                    if (!s.life || s.life->alive) next->push_back(s);
-            edit(*next);
-            std::shared_ptr<const List> replacement = std::move(next);
-            if (list_.compare_exchange_weak(current, replacement)) return;
-        }
-    }
+    // The list, shared with the handles of scoped subscriptions so that they outlive it safely.
+    struct State {
+        std::atomic<std::shared_ptr<const List>> list;
 
-    std::atomic<std::shared_ptr<const List>> list_;
+        template <class F>
+        void Replace(F&& edit) {
+            std::shared_ptr<const List> current = list.load();
+            for (;;) {
+                auto next = std::make_shared<List>();
+                // Entries of dead targets are dropped whenever the list is rebuilt.
+                if (current)
+                    for (const Subscriber& s : *current)
+                        if (!s.life || s.life->alive) next->push_back(s);
+                edit(*next);
+                std::shared_ptr<const List> replacement = std::move(next);
+                if (list.compare_exchange_weak(current, replacement)) return;
+            }
+        }
+        void RemoveLast(const Subscriber& key) {
+            Replace([&](List& l) {
+                for (auto it = l.rbegin(); it != l.rend(); ++it)
+                    if (it->Matches(key)) {
+                        l.erase(std::next(it).base());
+                        return;
+                    }
+            });
+        }
+    };
+
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace engine

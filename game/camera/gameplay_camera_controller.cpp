@@ -80,19 +80,12 @@ void GameplayCameraController::Start() {
     }
 
     cameraMode = CameraMode::Auto;
-    active = true;
-    GlobalEvents::OnChangeCameraMode.Subscribe(this,
-                                               &GameplayCameraController::GlobalEvents_OnChangeCameraMode);
-    GlobalEvents::OnScreenShake.Subscribe(this, &GameplayCameraController::GlobalEvents_OnScreenShake);
-    GlobalEvents::OnTurnStart.Subscribe(this, &GameplayCameraController::GlobalEvents_OnTurnStart);
-}
-
-void GameplayCameraController::OnDestroy() {
-    if (!active) return;
-    GlobalEvents::OnChangeCameraMode.Unsubscribe(this,
-                                                 &GameplayCameraController::GlobalEvents_OnChangeCameraMode);
-    GlobalEvents::OnScreenShake.Unsubscribe(this, &GameplayCameraController::GlobalEvents_OnScreenShake);
-    GlobalEvents::OnTurnStart.Unsubscribe(this, &GameplayCameraController::GlobalEvents_OnTurnStart);
+    onChangeCameraMode = GlobalEvents::OnChangeCameraMode.SubscribeScoped(
+        this, &GameplayCameraController::GlobalEvents_OnChangeCameraMode);
+    onScreenShake = GlobalEvents::OnScreenShake.SubscribeScoped(
+        this, &GameplayCameraController::GlobalEvents_OnScreenShake);
+    onTurnStart =
+        GlobalEvents::OnTurnStart.SubscribeScoped(this, &GameplayCameraController::GlobalEvents_OnTurnStart);
 }
 
 // The bounding box of the widest "Wall" edge collider; its top edge is the origin and its

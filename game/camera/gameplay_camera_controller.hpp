@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/subscription.hpp"
 #include "engine/math/types.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/camera/camera_mode.hpp"
@@ -46,7 +47,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void GlobalEvents_OnChangeCameraMode(CameraMode requested, engine::Transform* target, bool lockCamera);
     void GlobalEvents_OnScreenShake(float strength, float duration);
@@ -83,7 +83,9 @@ private:
     float introElapsedTime = 0;
     float introDuration = 12;
     std::vector<engine::Ref<engine::Transform>> introSequence;
-    bool active = false;
+    engine::Subscription onChangeCameraMode;
+    engine::Subscription onScreenShake;
+    engine::Subscription onTurnStart;
 };
 
 }  // namespace game

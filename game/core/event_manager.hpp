@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide event hub through which gameplay components tell each other what
-// happened. It exists before any scene and outlives them all; every subscriber unsubscribes
-// in its OnDestroy. Each broadcast is also written to the trace, when one is open.
+// happened. It exists before any scene and outlives them all, so a component subscribes with
+// SubscribeScoped when it starts and keeps the handle, which unsubscribes when the component is
+// destroyed. Each broadcast is also written to the trace, when one is open.
 
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"

@@ -60,13 +60,9 @@ void Slingshot::Start() {
     audioSource = GetComponent<engine::AudioSource>();
     canBurst = canLaunch = wasLaunched = false;
     HideAim();
-    GlobalEvents::OnCourseClear.Subscribe(this, &Slingshot::GlobalEvents_OnCourseClear);
-    GlobalEvents::OnUndoLastMove.Subscribe(this, &Slingshot::GlobalEvents_OnUndoLastMove);
-}
-
-void Slingshot::OnDestroy() {
-    GlobalEvents::OnCourseClear.Unsubscribe(this, &Slingshot::GlobalEvents_OnCourseClear);
-    GlobalEvents::OnUndoLastMove.Unsubscribe(this, &Slingshot::GlobalEvents_OnUndoLastMove);
+    onCourseClear = GlobalEvents::OnCourseClear.SubscribeScoped(this, &Slingshot::GlobalEvents_OnCourseClear);
+    onUndoLastMove =
+        GlobalEvents::OnUndoLastMove.SubscribeScoped(this, &Slingshot::GlobalEvents_OnUndoLastMove);
 }
 
 bool Slingshot::ButtonDown() const {

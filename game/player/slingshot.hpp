@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/content/instantiate.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/subscription.hpp"
 #include "engine/reflect/curve_codec.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/player/input_provider.hpp"
@@ -62,7 +63,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void GlobalEvents_OnCourseClear();
     void GlobalEvents_OnUndoLastMove();
@@ -107,6 +107,8 @@ private:
     engine::Vec3 previousLaunchPosition{0, 0, 0};
     engine::Quat previousLaunchRotation{1, 0, 0, 0};
     std::vector<std::unique_ptr<InputProvider>> inputProviders;
+    engine::Subscription onCourseClear;
+    engine::Subscription onUndoLastMove;
 };
 
 }  // namespace game

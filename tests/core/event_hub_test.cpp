@@ -10,7 +10,9 @@
 #include "engine/core/world.hpp"
 #include "engine/log/trace.hpp"
 #include "game/core/event_manager.hpp"
+#include "support/temp_data_folder.hpp"
 #include "support/temp_dir.hpp"
+#include "support/test_world.hpp"
 
 namespace {
 
@@ -158,6 +160,22 @@ TEST(EventHubTraceTest, EveryBroadcastWritesItsEventAndNamedArguments) {
             R"({"args":{"count":7},"event":"OnStarCountChanged"})",
             R"({"args":{"dialog":"CourseClear"},"event":"OnModalDialogOpened"})",
             R"({"args":{},"event":"OnUndoLastMove"})"}));
+}
+
+TEST(EventHubSceneTest, ACourseLeavesNoSubscriberInTheHubWhenItsSceneIsReplaced) {
+    testing_support::TempDataFolder data;  // the course records itself as the last played
+    testing_support::TestWorld t;
+    engine::Scenes(t.world).LoadSceneNow("Scene-Course-1-1");
+    t.Frames(5);
+    EXPECT_GT(GlobalEvents::OnTurnStart.subscriberCount(), 0u);
+    EXPECT_GT(GlobalEvents::OnUndoLastMove.subscriberCount(), 0u);
+    engine::Scenes(t.world).LoadScene("Scene-A");
+    t.Frames(1);
+    EXPECT_EQ(GlobalEvents::OnChangeCameraMode.subscriberCount(), 0u);
+    EXPECT_EQ(GlobalEvents::OnScreenShake.subscriberCount(), 0u);
+    EXPECT_EQ(GlobalEvents::OnTurnStart.subscriberCount(), 0u);
+    EXPECT_EQ(GlobalEvents::OnCourseClear.subscriberCount(), 0u);
+    EXPECT_EQ(GlobalEvents::OnUndoLastMove.subscriberCount(), 0u);
 }
 
 }  // namespace

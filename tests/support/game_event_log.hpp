@@ -1,6 +1,6 @@
 #pragma once
-// Records the game's hub events with the game time at which each arrived. It subscribes when
-// made and unsubscribes when destroyed, so no test leaves a subscriber in the static hub.
+// Records the game's hub events with the game time at which each arrived. Its subscriptions
+// end with it, so no test leaves a subscriber in the static hub.
 
 #include <vector>
 
@@ -22,24 +22,7 @@ public:
         bool lock;
     };
 
-    explicit GameEventLog(const engine::World& world) : world_(world) {
-        using game::GlobalEvents;
-        GlobalEvents::OnAimStart.Subscribe(this, &GameEventLog::AimStart);
-        GlobalEvents::OnAimEnd.Subscribe(this, &GameEventLog::AimEnd);
-        GlobalEvents::OnLaunch.Subscribe(this, &GameEventLog::Launch);
-        GlobalEvents::OnTurnStart.Subscribe(this, &GameEventLog::TurnStart);
-        GlobalEvents::OnCourseClear.Subscribe(this, &GameEventLog::CourseClear);
-        GlobalEvents::OnChangeCameraMode.Subscribe(this, &GameEventLog::ChangeCameraMode);
-    }
-    ~GameEventLog() {
-        using game::GlobalEvents;
-        GlobalEvents::OnAimStart.Unsubscribe(this, &GameEventLog::AimStart);
-        GlobalEvents::OnAimEnd.Unsubscribe(this, &GameEventLog::AimEnd);
-        GlobalEvents::OnLaunch.Unsubscribe(this, &GameEventLog::Launch);
-        GlobalEvents::OnTurnStart.Unsubscribe(this, &GameEventLog::TurnStart);
-        GlobalEvents::OnCourseClear.Unsubscribe(this, &GameEventLog::CourseClear);
-        GlobalEvents::OnChangeCameraMode.Unsubscribe(this, &GameEventLog::ChangeCameraMode);
-    }
+    explicit GameEventLog(const engine::World& world) : world_(world) {}
     GameEventLog(const GameEventLog&) = delete;
     GameEventLog& operator=(const GameEventLog&) = delete;
 
@@ -61,6 +44,15 @@ private:
     }
 
     const engine::World& world_;
+    using Events = game::GlobalEvents;
+    engine::Subscription onAimStart = Events::OnAimStart.SubscribeScoped(this, &GameEventLog::AimStart);
+    engine::Subscription onAimEnd = Events::OnAimEnd.SubscribeScoped(this, &GameEventLog::AimEnd);
+    engine::Subscription onLaunch = Events::OnLaunch.SubscribeScoped(this, &GameEventLog::Launch);
+    engine::Subscription onTurnStart = Events::OnTurnStart.SubscribeScoped(this, &GameEventLog::TurnStart);
+    engine::Subscription onCourseClear =
+        Events::OnCourseClear.SubscribeScoped(this, &GameEventLog::CourseClear);
+    engine::Subscription onChangeCameraMode =
+        Events::OnChangeCameraMode.SubscribeScoped(this, &GameEventLog::ChangeCameraMode);
 };
 
 }  // namespace testing_support

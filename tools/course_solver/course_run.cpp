@@ -40,17 +40,14 @@ public:
         }
     }
     void Start() override {
-        game::GlobalEvents::OnCourseClear.Subscribe(this, &Watcher::OnCourseClear);
-        game::GlobalEvents::OnChangeCameraMode.Subscribe(this, &Watcher::OnCamera);
-        game::GlobalEvents::OnLaunch.Subscribe(this, &Watcher::OnLaunch);
-        game::GlobalEvents::OnReadyToLaunch.Subscribe(this, &Watcher::OnReady);
+        onCourseClear = game::GlobalEvents::OnCourseClear.SubscribeScoped(this, &Watcher::OnCourseClear);
+        onCamera = game::GlobalEvents::OnChangeCameraMode.SubscribeScoped(this, &Watcher::OnCamera);
+        onLaunch = game::GlobalEvents::OnLaunch.SubscribeScoped(this, &Watcher::OnLaunch);
+        onReady = game::GlobalEvents::OnReadyToLaunch.SubscribeScoped(this, &Watcher::OnReady);
     }
-    void OnDestroy() override {
-        game::GlobalEvents::OnCourseClear.Unsubscribe(this, &Watcher::OnCourseClear);
-        game::GlobalEvents::OnChangeCameraMode.Unsubscribe(this, &Watcher::OnCamera);
-        game::GlobalEvents::OnLaunch.Unsubscribe(this, &Watcher::OnLaunch);
-        game::GlobalEvents::OnReadyToLaunch.Unsubscribe(this, &Watcher::OnReady);
-    }
+
+private:
+    engine::Subscription onCourseClear, onCamera, onLaunch, onReady;
 };
 }  // namespace
 
