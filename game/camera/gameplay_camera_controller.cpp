@@ -6,8 +6,8 @@
 #include "engine/log/trace.hpp"
 #include "engine/physics/edge_collider_2d.hpp"
 #include "engine/render/camera.hpp"
-#include "game/core/course_properties.hpp"
 #include "game/core/event_manager.hpp"
+#include "game/course/course_properties.hpp"
 #include "game/physics/affected_by_gravity.hpp"
 #include "game/player/slingshot.hpp"
 

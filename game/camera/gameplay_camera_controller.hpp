@@ -7,11 +7,10 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/component.hpp"
 #include "engine/core/subscription.hpp"
 #include "engine/math/types.hpp"
 #include "engine/reflect/registry.hpp"
-#include "game/camera/camera_mode.hpp"
+#include "game/core/camera_director.hpp"
 #include "game/core/team.hpp"
 
 namespace engine {
@@ -23,7 +22,7 @@ namespace game {
 class AffectedByGravity;
 class Slingshot;
 
-class GameplayCameraController : public engine::Component {
+class GameplayCameraController : public CameraDirector {
 public:
     using CameraMode = game::CameraMode;
 
@@ -36,7 +35,7 @@ public:
         float x = 0, y = 0, width = 0, height = 0;
     };
 
-    CameraMode Mode() const { return mode; }
+    CameraMode Mode() const override { return mode; }
     engine::Transform* ObjectOfInterest() const { return objectOfInterest.get(); }
     bool IsPlayingIntro() const { return introElapsedTime < introDuration; }
     const Rect& WallBounds() const { return wallBounds; }

@@ -7,7 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/math/types.hpp"
-#include "game/camera/camera_mode.hpp"
+#include "game/core/camera_mode.hpp"
 #include "game/core/team.hpp"
 
 namespace engine {

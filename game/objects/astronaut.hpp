@@ -2,10 +2,10 @@
 // A stranded astronaut that clings to the comet and must be brought home to the spacecraft.
 // Astronaut courses count these for their second star.
 
-#include "engine/core/component.hpp"
+#include "game/course/stranded_astronaut.hpp"
 
 namespace game {
 
-class Astronaut : public engine::Component {};
+class Astronaut : public StrandedAstronaut {};
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/world.hpp"
 #include "engine/physics/edge_collider_2d.hpp"
 #include "engine/render/line_renderer.hpp"
-#include "game/core/course_properties.hpp"
+#include "game/course/course_properties.hpp"
 
 namespace game {
 

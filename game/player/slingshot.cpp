@@ -7,14 +7,14 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
-#include "game/camera/gameplay_camera_controller.hpp"
+#include "game/core/camera_director.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/in_game_state_manager.hpp"
+#include "game/course/in_game_state_manager.hpp"
 #include "game/effects/pool_extension_methods.hpp"
-#include "game/objects/i_can_be_carried.hpp"
 #include "game/physics/affected_by_gravity.hpp"
 #include "game/physics/gravity_source.hpp"
 #include "game/physics/physics_helper.hpp"
+#include "game/player/i_can_be_carried.hpp"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void Slingshot::Start() {
     body = GetComponent<engine::Rigidbody2D>();
     mainCamera = engine::Camera::main(world());
     gameState = world().FindObjectOfType<InGameStateManager>();
-    gameplayCamera = world().FindObjectOfType<GameplayCameraController>();
+    gameplayCamera = world().FindObjectOfType<CameraDirector>();
     affectedByGravity = GetComponentInParent<AffectedByGravity>();
     arrow = Child(transform(), "Arrow");
     arrowHead = arrow ? Child(*arrow, "Head") : nullptr;

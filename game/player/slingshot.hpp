@@ -24,7 +24,7 @@ class Rigidbody2D;
 namespace game {
 
 class AffectedByGravity;
-class GameplayCameraController;
+class CameraDirector;
 class InGameStateManager;
 
 class Slingshot : public engine::Component {
@@ -88,7 +88,7 @@ private:
     engine::Rigidbody2D* body = nullptr;
     engine::Camera* mainCamera = nullptr;
     InGameStateManager* gameState = nullptr;
-    GameplayCameraController* gameplayCamera = nullptr;
+    CameraDirector* gameplayCamera = nullptr;
     AffectedByGravity* affectedByGravity = nullptr;
     engine::Transform* arrow = nullptr;
     engine::Transform* arrowHead = nullptr;

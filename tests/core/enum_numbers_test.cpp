@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "game/camera/camera_mode.hpp"
-#include "game/core/course_properties.hpp"
+#include "game/core/camera_mode.hpp"
 #include "game/core/team.hpp"
+#include "game/course/course_properties.hpp"
 #include "game/physics/collision_strength.hpp"
 
 namespace {

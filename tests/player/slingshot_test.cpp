@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/camera.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/in_game_state_manager.hpp"
+#include "game/course/in_game_state_manager.hpp"
 #include "game/effects/effect.hpp"
 #include "game/physics/affected_by_gravity.hpp"
 #include "game/player/slingshot.hpp"

@@ -10,7 +10,7 @@
 #include "engine/files/files.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/in_game_state_manager.hpp"
+#include "game/course/in_game_state_manager.hpp"
 
 namespace course_solver {
 

@@ -8,9 +8,9 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/json/content_error.hpp"
 #include "engine/render/renderer.hpp"
-#include "game/core/course_properties.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/in_game_state_manager.hpp"
+#include "game/course/course_properties.hpp"
+#include "game/course/in_game_state_manager.hpp"
 #include "support/param_name.hpp"
 #include "support/test_world.hpp"
 

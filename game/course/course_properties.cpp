@@ -1,4 +1,4 @@
-#include "game/core/course_properties.hpp"
+#include "game/course/course_properties.hpp"
 
 #include <charconv>
 #include <limits>

@@ -8,8 +8,8 @@
 
 #include "engine/content/scene_manager.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
-#include "game/core/in_game_state_manager.hpp"
-#include "game/core/wormhole.hpp"
+#include "game/course/in_game_state_manager.hpp"
+#include "game/objects/wormhole.hpp"
 #include "support/game_event_log.hpp"
 #include "support/param_name.hpp"
 #include "support/test_world.hpp"

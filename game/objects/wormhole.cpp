@@ -1,4 +1,4 @@
-#include "game/core/wormhole.hpp"
+#include "game/objects/wormhole.hpp"
 
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -7,7 +7,7 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/core/in_game_state_manager.hpp"
+#include "game/course/in_game_state_manager.hpp"
 #include "game/effects/pool_extension_methods.hpp"
 #include "game/player/slingshot.hpp"
 

@@ -1,9 +1,9 @@
-#include "game/core/in_game_state_manager.hpp"
+#include "game/course/in_game_state_manager.hpp"
 
 #include "engine/core/world.hpp"
-#include "game/core/course_properties.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/objects/astronaut.hpp"
+#include "game/course/course_properties.hpp"
+#include "game/course/stranded_astronaut.hpp"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void InGameStateManager::Start() {
     const CourseProperties* course = world().FindObjectOfType<CourseProperties>();
     if (course) Par = course->PAR;
     if (course && course->SecondStar == StarOptions::Astronauts) {
-        CollectiblesTotal = static_cast<int>(world().FindObjectsOfType<Astronaut>().size());
+        CollectiblesTotal = static_cast<int>(world().FindObjectsOfType<StrandedAstronaut>().size());
     } else {
         CollectiblesTotal = static_cast<int>(world().FindGameObjectsWithTag("Photon").size());
     }
