@@ -16,18 +16,6 @@ namespace game {
 ENGINE_COMPONENT(GameplayCameraController);
 
 namespace {
-// How far the orthographic size may go, in world units of half-height.
-constexpr float kMinimumSize = 1;
-constexpr float kMaximumSize = 50;
-// How fast the size follows its target, per second.
-constexpr float kZoomFollowRate = 8;
-// Seconds of the intro: the comet first, each object after it, the goal last.
-constexpr float kIntroPlayerTime = 6;
-constexpr float kIntroObjectTime = 3;
-constexpr float kIntroBaseDuration = 12;
-// Value that marks the intro as done when a course plays none.
-constexpr float kNoIntro = 999;
-
 engine::Vec2 XY(const engine::Transform* t) {
     engine::Vec3 p = t->position();
     return {p.x, p.y};
@@ -37,13 +25,13 @@ engine::Vec2 XY(const engine::Transform* t) {
 float GameplayCameraController::GetCameraModeTransitionTime(CameraMode m) {
     switch (m) {
         case CameraMode::ShowCourse:
-            return 260;
+            return Constants::ShowCourseTransitionTime;
         case CameraMode::ShowGoal:
         case CameraMode::PlayerCloseUp:
         case CameraMode::ShowObjectOfInterest:
-            return 15;
+            return Constants::CloseTransitionTime;
         default:
-            return 10;
+            return Constants::TransitionTime;
     }
 }
 
@@ -65,7 +53,7 @@ void GameplayCameraController::Start() {
         engine::Transform& t = mainCamera->transform();
         engine::Vec2 p = XY(comet.get());
         t.SetPosition({p.x, p.y, t.position().z});
-        mainCamera->SetOrthographicSize(4);
+        mainCamera->SetOrthographicSize(Constants::StartSize);
         MoveCamera(CameraMode::ShowPlayer);
     }
 
@@ -74,9 +62,10 @@ void GameplayCameraController::Start() {
     if (course && course->PlayIntro) {
         for (auto& object : course->IntroObjects)
             introSequence.emplace_back(object ? &object->transform() : nullptr);
-        introDuration = kIntroBaseDuration + kIntroObjectTime * static_cast<float>(introSequence.size());
+        introDuration = Constants::IntroBaseDuration +
+                        Constants::IntroObjectTime * static_cast<float>(introSequence.size());
     } else {
-        introElapsedTime = kNoIntro;
+        introElapsedTime = Constants::NoIntro;
     }
 
     cameraMode = CameraMode::Auto;
@@ -137,7 +126,6 @@ void GameplayCameraController::Update() {
 }
 
 void GameplayCameraController::MoveCamera(CameraMode requested) {
-    engine::Ref<engine::Transform> previousProximity = objectInProximity;
     engine::Ref<engine::Transform> previousInterest = objectOfInterest;
 
     CameraMode frameMode;
@@ -161,11 +149,8 @@ void GameplayCameraController::MoveCamera(CameraMode requested) {
     if (frameMode != previousCameraMode)
         if (engine::Trace* trace = world().trace())
             trace->Write({{"cameraMode", engine::EnumName(frameMode)}});
-    if (frameMode != previousCameraMode ||
-        (frameMode == CameraMode::ShowObjectOfInterest && objectOfInterest &&
-         objectOfInterest != previousInterest) ||
-        (frameMode == CameraMode::ProximityAlert && objectInProximity &&
-         objectInProximity != previousProximity))
+    if (frameMode != previousCameraMode || (frameMode == CameraMode::ShowObjectOfInterest &&
+                                            objectOfInterest && objectOfInterest != previousInterest))
         cameraModeChangedTime = now;
     previousCameraMode = frameMode;
 
@@ -184,29 +169,25 @@ void GameplayCameraController::MoveCamera(CameraMode requested) {
 
     float size = mainCamera->orthographicSize();
     float wanted = OrthographicSizeFor(target.Zoom, mainCamera->aspect());
-    float s = std::clamp(engine::Lerp(size, wanted, k), kMinimumSize, kMaximumSize);
+    float s = std::clamp(engine::Lerp(size, wanted, k), Constants::MinimumSize, Constants::MaximumSize);
     mainCamera->SetOrthographicSize(
-        engine::Lerp(size, s, std::min(1.0f, kZoomFollowRate * time().deltaTime())));
+        engine::Lerp(size, s, std::min(1.0f, Constants::ZoomFollowRate * time().deltaTime())));
 }
 
 CameraMode GameplayCameraController::GetCameraMode() {
     if (introElapsedTime < introDuration) {
         introElapsedTime += time().deltaTime();
         float t = introElapsedTime;
-        if (t < kIntroPlayerTime) return CameraMode::ShowPlayer;
+        if (t < Constants::IntroPlayerTime) return CameraMode::ShowPlayer;
         for (size_t k = 0;; ++k) {
             if (k >= introSequence.size()) return CameraMode::ShowGoal;
-            if (t < kIntroPlayerTime + kIntroObjectTime * static_cast<float>(k + 1)) {
+            if (t < Constants::IntroPlayerTime + Constants::IntroObjectTime * static_cast<float>(k + 1)) {
                 objectOfInterest = introSequence[k];
                 return CameraMode::ShowObjectOfInterest;
             }
         }
     }
-    if (playerAffectedByGravity && !playerAffectedByGravity->IsStationary()) {
-        distanceToObjectInProximity = std::numeric_limits<float>::max();
-        objectInProximity.reset();
-        return CameraMode::FollowPlayer;
-    }
+    if (playerAffectedByGravity && !playerAffectedByGravity->IsStationary()) return CameraMode::FollowPlayer;
     return CameraMode::ShowPlayer;
 }
 
@@ -216,30 +197,28 @@ GameplayCameraController::CameraPosition GameplayCameraController::GetTargetPosi
     engine::Vec2 goalAt = goal ? XY(goal.get()) : cometAt;
     switch (frameMode) {
         case CameraMode::ShowPlayer:
-            return {cometAt, 16 + 6 * (playerSlingshot ? playerSlingshot->LaunchForce : 0.0f)};
-        case CameraMode::ProximityAlert: {
-            if (!objectInProximity) return {cometAt, 15};
-            engine::Vec2 other = XY(objectInProximity.get());
-            return {cometAt + (other - cometAt) * 0.25f,
-                    engine::Lerp(15.0f, std::clamp(distanceToObjectInProximity / 25, 10.0f, 20.0f), 0.25f)};
-        }
+            return {cometAt,
+                    Constants::RestingZoom +
+                        Constants::AimZoomPerPower * (playerSlingshot ? playerSlingshot->LaunchForce : 0.0f)};
         case CameraMode::ShowCourse:
             return {{wallBounds.x + wallBounds.width / 2, wallBounds.y + wallBounds.height / 2},
-                    std::abs(std::max(wallBounds.width, wallBounds.height) * 0.5f)};
+                    std::abs(std::max(wallBounds.width, wallBounds.height) * Constants::CourseZoomShare)};
         case CameraMode::GoalProximity: {
             float distance = glm::length(goal->position() - player->position());
-            return {cometAt + (goalAt - cometAt) * 0.25f, std::clamp(distance * 0.6f + 3, 10.0f, 20.0f)};
+            return {cometAt + (goalAt - cometAt) * Constants::GoalShare,
+                    std::clamp(distance * Constants::GoalZoomPerDistance + Constants::GoalZoomOffset,
+                               Constants::GoalMinZoom, Constants::GoalMaxZoom)};
         }
         case CameraMode::ZoomIntoGoal:
-            return {goalAt, 7.5f};
+            return {goalAt, Constants::ZoomIntoGoalZoom};
         case CameraMode::ShowGoal:
-            return {goalAt, 20};
+            return {goalAt, Constants::ShowGoalZoom};
         case CameraMode::PlayerCloseUp:
-            return {cometAt, 10};
+            return {cometAt, Constants::CloseUpZoom};
         case CameraMode::ShowObjectOfInterest:
-            return {objectOfInterest ? XY(objectOfInterest.get()) : cometAt, 22};
-        default:  // FollowPlayer and Auto
-            return {cometAt, 15};
+            return {objectOfInterest ? XY(objectOfInterest.get()) : cometAt, Constants::ObjectOfInterestZoom};
+        default:  // FollowPlayer, Auto, and ProximityAlert: nothing names an object in proximity
+            return {cometAt, Constants::FlightZoom};
     }
 }
 

@@ -66,7 +66,8 @@ engine::AudioSource& Play(engine::World& world, const engine::AudioClipRef& clip
     source.Play();
     // Game time stands still while paused: scale the clip's real length into game time.
     float length = clip ? clip->length : 0;
-    pool.ReturnAfter(source, std::max(length * world.time().timeScale(), 0.01f * length));
+    pool.ReturnAfter(source, std::max(length * world.time().timeScale(),
+                                      PoolAudioSource::Constants::MinimumReturnShare * length));
     return source;
 }
 

@@ -17,6 +17,13 @@ class PoolAudioSource {
 public:
     PoolAudioSource() = delete;
 
+    struct Constants {
+        // A sound's source goes back to the pool after the clip's length scaled into game time,
+        // but never sooner than this share of its length in game time (no unit), so that a
+        // clip started while the game stands still is not taken back at once.
+        static constexpr float MinimumReturnShare = 0.01f;
+    };
+
     // Fully 3D: panned and attenuated from the listener.
     static engine::AudioSource& PlayClipAtPoint(engine::World& world, const engine::AudioClipRef& clip,
                                                 const engine::Vec3& position, float volume = 1,

@@ -25,11 +25,13 @@ public:
         static constexpr float EventHorizon = 0.65f;
         // Speed below which a body can be swallowed, world units per second.
         static constexpr float VelocityThreshold = 2;
-        // Distance from the centre within which a slow body is swallowed.
+        // Distance from the centre within which a slow body is swallowed, world units.
         static constexpr float SwallowRadius = 0.15f;
-        // Continuous pull towards the centre.
+        // Pull towards the centre, added every physics step (mass x world units per second
+        // squared).
         static constexpr float PullForce = 120;
-        // Share of the velocity kept per physics step, and the spin it is set to (degrees/s).
+        // Share of the velocity kept per physics step (no unit), and the spin it is set to
+        // (degrees per second).
         static constexpr float Brake = 0.85f;
         // Seconds of fireworks, then the wait before the course is cleared.
         static constexpr float FireworksTime = 2.5f;
@@ -61,8 +63,8 @@ private:
     engine::Ref<engine::Rigidbody2D> ai;
     bool aiSuckedIn = false;
     bool courseClear = false;
-    engine::ParticleSystem* fireworks = nullptr;
-    InGameStateManager* gameState = nullptr;
+    engine::Ref<engine::ParticleSystem> fireworks;
+    engine::Ref<InGameStateManager> gameState;
 };
 
 }  // namespace game

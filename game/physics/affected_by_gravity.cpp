@@ -4,6 +4,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/log/trace.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/physics/gravity_source.hpp"
 #include "game/physics/physics_helper.hpp"
@@ -78,7 +79,8 @@ void AffectedByGravity::ApplyGravitationalForces() {
     }
 }
 
-std::vector<engine::Collider2D*>* AffectedByGravity::TouchingFor(const engine::Collision2D& collision) {
+std::vector<engine::Ref<engine::Collider2D>>* AffectedByGravity::TouchingFor(
+    const engine::Collision2D& collision) {
     auto* source = collision.gameObject().GetComponent<GravitySource>();
     if (!source) return nullptr;
     auto it = std::find_if(sources.begin(), sources.end(),
@@ -95,8 +97,11 @@ void AffectedByGravity::OnCollisionEnter(const engine::Collision2D& collision) {
 }
 
 void AffectedByGravity::OnCollisionExit(const engine::Collision2D& collision) {
+    // Colliders destroyed meanwhile touch nothing either.
     if (auto* touching = TouchingFor(collision))
-        touching->erase(std::remove(touching->begin(), touching->end(), collision.collider), touching->end());
+        touching->erase(std::remove_if(touching->begin(), touching->end(),
+                                       [&](const auto& c) { return !c || c == collision.collider; }),
+                        touching->end());
 }
 
 }  // namespace game

@@ -17,34 +17,40 @@ class GravitySource;
 
 class AffectedByGravity : public PhysicsObject {
 public:
+    // Speeds in world units per second, spins in degrees per second, times in seconds;
+    // shares and damping factors have no unit.
     struct Constants {
+        // The pull is Mass x source Mass x GravitationalConstant / distance squared (world units
+        // cubed per second squared per unit of mass).
         static constexpr float GravitationalConstant = GlobalConstants::Physics::GravitationalConstant;
-        // At rest: slower than this (units per second) for longer than the requirement (s).
+        // At rest: slower than this for longer than the requirement.
         static constexpr float StationaryVelocityThreshold = 0.25f;
         static constexpr float StationaryTimeRequirement = 0.75f;
-        // Nearer than this the pull stops growing.
+        // Nearer than this (world units squared) the pull stops growing.
         static constexpr float MinimumDistanceSquared = 4;
-        // Added to the squared distance in the pull's denominator.
+        // Added to the squared distance in the pull's denominator (world units squared).
         static constexpr float DistanceSquaredOffset = 0.01f;
         // A starting body counts as having rested this long, so it is at rest after one step.
         static constexpr float InitialStationaryTime = 2;
         // Touching a source: asleep below this speed, otherwise pulled by this share.
         static constexpr float SleepVelocity = 0.2f;
         static constexpr float TouchingForceFactor = 0.3f;
-        // Within this squared distance of a source it does not touch: braked, not pulled.
+        // Within this squared distance (world units squared) of a source it does not touch:
+        // braked to this share of its velocity and spin each step, not pulled.
         static constexpr float CloseDistanceSquared = 0.5f;
         static constexpr float CloseDamping = 0.8f;
-        // A slow body's spin (degrees per second) is cut each step.
+        // A body slower than SlowVelocity whose spin is below SlowAngularVelocity has its spin
+        // cut each step: to SlowSpinDamping of it below SlowSpinThreshold, else to SpinDamping.
         static constexpr float SlowVelocity = 2;
         static constexpr float SlowAngularVelocity = 2;
         static constexpr float SlowSpinThreshold = 0.25f;
-        static constexpr float SlowSpinDamping = 0.33f;  // below the threshold
-        static constexpr float SpinDamping = 0.75f;      // from the threshold up
+        static constexpr float SlowSpinDamping = 0.33f;
+        static constexpr float SpinDamping = 0.75f;
         // A body at rest keeps this share of its velocity and spin each step.
         static constexpr float StationaryDamping = 0.75f;
     };
 
-    // Used in the pull, independent of the rigid body's own mass.
+    // Used in the pull (mass units), independent of the rigid body's own mass.
     float Mass = 1;
 
     bool IsStationary() const { return isStationary; }
@@ -71,10 +77,10 @@ private:
     struct SourceContacts {
         engine::Ref<GravitySource> source;
         bool pulls;
-        std::vector<engine::Collider2D*> touching;
+        std::vector<engine::Ref<engine::Collider2D>> touching;
     };
     void ApplyGravitationalForces();
-    std::vector<engine::Collider2D*>* TouchingFor(const engine::Collision2D& collision);
+    std::vector<engine::Ref<engine::Collider2D>>* TouchingFor(const engine::Collision2D& collision);
     void SetStationary(bool stationary);
 
     std::vector<SourceContacts> sources;

@@ -3,17 +3,13 @@
 // MaxRange of its centre (the range tests are the body's; the pull is
 // PhysicsHelper::CalculateGravitationalForce).
 
-#include "game/core/global_constants.hpp"
 #include "game/physics/physics_object.hpp"
 
 namespace game {
 
 class GravitySource : public PhysicsObject {
 public:
-    struct Constants {
-        static constexpr float GravitationalConstant = GlobalConstants::Physics::GravitationalConstant;
-    };
-
+    // Used in the pull (mass units, like AffectedByGravity::Mass); the ranges in world units.
     float Mass = 1;
     float MaxRange = 10;
     float MinRange = 0;

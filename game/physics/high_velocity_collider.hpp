@@ -4,6 +4,7 @@
 // second, and 0 (no extent) otherwise.
 
 #include "engine/core/component.hpp"
+#include "engine/object/ref.hpp"
 
 namespace engine {
 class CircleCollider2D;
@@ -15,7 +16,9 @@ namespace game {
 class HighVelocityCollider : public engine::Component {
 public:
     struct Constants {
+        // World units squared per second squared.
         static constexpr float SquaredVelocityThreshold = 50;
+        // Share of the authored radius (no unit).
         static constexpr float RadiusFactor = 0.75f;
     };
 
@@ -26,7 +29,7 @@ public:
 
 private:
     engine::CircleCollider2D* circle = nullptr;
-    engine::Rigidbody2D* body = nullptr;
+    engine::Ref<engine::Rigidbody2D> body;  // the parent's
     float initialRadius = 0;
 };
 

@@ -12,7 +12,7 @@ namespace game {
 class Orbiter : public engine::Component {
 public:
     struct Constants {
-        // An orbit this close to the source's MaxRange is put exactly on it.
+        // An orbit this close to the source's MaxRange (world units) is put exactly on it.
         static constexpr float SnapDistance = 0.5f;
     };
 

@@ -161,7 +161,8 @@ void Slingshot::Update() {
             std::clamp(glm::length(w) / Constants::DragPerPower, Constants::MinPower, Constants::MaxPower);
         LaunchForce = power;
         ShowAim(direction, power);
-        float m = std::clamp(glm::length(w) / 200, 0.03f, 0.07f);
+        float m =
+            std::clamp(glm::length(w) / Constants::DragPerShake, Constants::MinShake, Constants::MaxShake);
         if (cometBody) cometBody->SetLocalPosition({random().Range(-m, m), random().Range(-m, m), 0});
         if (released) {
             if (cometBody) cometBody->SetLocalPosition({0, 0, 0});
@@ -198,19 +199,23 @@ void Slingshot::FollowArrowWithParticles() {
 }
 
 void Slingshot::ShowAim(engine::Vec3 direction, float power) {
-    float t = power * 0.25f;
+    float t = power / Constants::MaxPower;
     if (!arrow) return;
     arrow->SetRight(-direction);
-    if (arrowHead) arrowHead->SetLocalScale(1.5f);
-    if (grab) grab->SetLocalScale(0.75f * (t * 0.5f + 0.75f));
-    engine::Vec3 offset = -direction * 2.0f * PowerCurve.Evaluate(t) * 9.0f;
+    if (arrowHead) arrowHead->SetLocalScale(Constants::AimedHeadScale);
+    if (grab)
+        grab->SetLocalScale(Constants::GrabScale *
+                            (t * Constants::GrabScaleGrowth + Constants::GrabScaleAtNoPower));
+    engine::Vec3 offset = -direction * PowerCurve.Evaluate(t) * Constants::GrabDistance;
     if (grab) grab->SetPosition(transform().position() + offset);
     if (arrowBody && arrowHead) {
-        arrowBody->SetPosition(arrowHead->position() + (-direction * 0.5f));
-        arrowBody->SetLocalScale({(glm::length(offset) - 2) / 2.5f, 0.52f, 1});
+        arrowBody->SetPosition(arrowHead->position() + (-direction * Constants::ArrowBodyBehindHead));
+        arrowBody->SetLocalScale(
+            {(glm::length(offset) - Constants::ArrowBodyShortfall) / Constants::ArrowBodyArtLength,
+             Constants::ArrowBodyWidthScale, 1});
     }
     if (launchEffect) {
-        launchEffect->SetRateOverTime(t * 16);
+        launchEffect->SetRateOverTime(t * Constants::LaunchParticleRate);
         launchEffect->transform().SetRight(-direction);
     }
     arrow->gameObject().SetActive(true);
@@ -260,7 +265,7 @@ void Slingshot::Burst() {
     if (GravitySource* source = affectedByGravity ? affectedByGravity->CurrentGravitySource() : nullptr) {
         engine::Vec3 away =
             engine::SafeNormalize(Flat(position - source->transform().position())) * Constants::BurstForce;
-        boost = engine::Lerp(boost, away, 0.5f);
+        boost = engine::Lerp(boost, away, Constants::BurstAwayShare);
     }
     body->AddImpulse(XY(boost));
     body->AddTorque(spin * Constants::BurstTorque);

@@ -1,5 +1,6 @@
 // The gameplay camera director: the mode it picks by itself and the zoom that goes with it,
-// the still frame of a mode change, requests with and without lock, and the course intro.
+// the still frame of a mode change, requests with and without lock, the course intro, and
+// partners that go before it.
 
 #include <gtest/gtest.h>
 
@@ -262,5 +263,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, OrthographicSizeTest,
                                            ZoomCase{"sixteen by nine", 15, 16.0f / 9.0f, 11.25f},
                                            ZoomCase{"twenty one by nine", 15, 21.0f / 9.0f, 8.57f}),
                          [](const auto& info) { return testing_support::ParamName(info.param.name); });
+
+TEST_F(GameplayCameraTest, TheCometDestroyedMidCourseLeavesTheDirectorLookingAtTheOrigin) {
+    Load(false);
+    Seconds(1);
+    comet->transform().SetPosition({4, 3, 0});
+    t.world.Destroy(*comet);
+    Seconds(11);  // past the 10 s transition: the followed comet is gone
+    EXPECT_EQ(director->Mode(), CameraMode::ShowPlayer);
+    EXPECT_NEAR(CameraXY().x, 0, 1e-3f);
+    EXPECT_NEAR(CameraXY().y, 0, 1e-3f);
+    EXPECT_NEAR(camera->orthographicSize(), SizeOnScreen(16), 0.01f);
+}
 
 }  // namespace

@@ -353,4 +353,14 @@ TEST_F(SlingshotTest, NoAimStartsOnTheOpponentsTurnAndTheBubbleIsHidden) {
     EXPECT_EQ(state->Shots, 1);
 }
 
+TEST_F(SlingshotTest, PartsOfTheCometDestroyedBeforeTheSlingshotAreLeftAlone) {
+    for (const char* part : {"Arrow", "Grab", "Bubble", "Body", "Launch"})
+        t.world.Destroy(comet->transform().Find(part)->gameObject());
+    Frames(2);
+    Pull({-7, 0});  // aims and launches without its aim's art
+    ASSERT_EQ(events.launchForces.size(), 1u);
+    EXPECT_NEAR(events.launchForces[0], 12, 1e-4f);
+    EXPECT_EQ(slingshot->LaunchForce, 0.0f);
+}
+
 }  // namespace
