@@ -77,7 +77,8 @@ public:
     // Every frame after every Update and the timed sequences.
     virtual void LateUpdate() {}
     // Once, when the object or the component is destroyed (deferred to the end of the frame).
-    // Unsubscribe here. Must not create objects.
+    // Undo here what Event::Subscribe did (an engine::Subscription member ends by itself).
+    // Must not create objects.
     virtual void OnDestroy() {}
 
     // Contacts and trigger areas, delivered after the physics step (never inside the
