@@ -11,7 +11,7 @@ public:
 
     static void Reflect(TypeBuilder<BoxCollider2D>& t) {
         Collider2D::Reflect(t);
-        t.Field("Size", &BoxCollider2D::size_);
+        t.Field("Size", &BoxCollider2D::size_, Limits::Positive());
     }
 
 protected:

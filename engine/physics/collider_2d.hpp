@@ -49,8 +49,8 @@ public:
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {
         t.Field("Offset", &Collider2D::offset_)
-            .Field("Friction", &Collider2D::friction_)
-            .Field("Bounciness", &Collider2D::bounciness_)
+            .Field("Friction", &Collider2D::friction_, Limits::NonNegative())
+            .Field("Bounciness", &Collider2D::bounciness_, Limits::Between(0, 1))
             .Field("IsTrigger", &Collider2D::isTrigger_)
             .Field("UsedByEffector", &Collider2D::usedByEffector_);
     }

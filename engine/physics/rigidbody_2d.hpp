@@ -72,9 +72,9 @@ public:
 
     static void Reflect(TypeBuilder<Rigidbody2D>& t) {
         t.Field("BodyType", &Rigidbody2D::bodyType_)
-            .Field("Mass", &Rigidbody2D::mass_)
-            .Field("LinearDamping", &Rigidbody2D::linearDamping_)
-            .Field("AngularDamping", &Rigidbody2D::angularDamping_)
+            .Field("Mass", &Rigidbody2D::mass_, Limits::Positive())
+            .Field("LinearDamping", &Rigidbody2D::linearDamping_, Limits::NonNegative())
+            .Field("AngularDamping", &Rigidbody2D::angularDamping_, Limits::NonNegative())
             .Field("Simulated", &Rigidbody2D::simulated_)
             .Field("Continuous", &Rigidbody2D::continuous_);
     }

@@ -13,7 +13,7 @@ public:
 
     static void Reflect(TypeBuilder<TowJoint2D>& t) {
         Joint2D::Reflect(t);
-        t.Field("MaxLength", &TowJoint2D::maxLength_);
+        t.Field("MaxLength", &TowJoint2D::maxLength_, Limits::NonNegative());
     }
 
 protected:

@@ -38,6 +38,14 @@ std::optional<E> EnumFromName(std::string_view name) {
     return std::nullopt;
 }
 
+// The value of that number, if the enumeration names one.
+template <NamedEnum E>
+std::optional<E> EnumFromValue(long long number) {
+    for (auto& e : EnumTraits<E>::entries)
+        if (static_cast<long long>(e.value) == number) return e.value;
+    return std::nullopt;
+}
+
 }  // namespace engine
 
 #define ENGINE_ENUM(Type, ...)                                              \

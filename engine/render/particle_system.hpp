@@ -6,7 +6,7 @@
 // when born, then flies straight, its colour and size following the over-lifetime settings.
 // Simulated in world space (left behind as the object moves) or in the object's own space.
 // Drawn with the SVG Texture or, without one, a built-in soft dot; normal or additive blend.
-// At most MaxParticles live at once; their storage is made once, so playing allocates
+// At most MaxParticles (authored up to 10,000) live at once; their storage is made once, so playing allocates
 // nothing per particle.
 //
 // States: playing (emitting, or a finished cycle's particles still alive) and stopped. Stop
@@ -97,7 +97,7 @@ public:
             .Field("SizeOverLifetime", &ParticleSystem::SizeOverLifetime)
             .Field("Texture", &ParticleSystem::Texture)
             .Field("Blend", &ParticleSystem::BlendMode)
-            .Field("MaxParticles", &ParticleSystem::MaxParticles)
+            .Field("MaxParticles", &ParticleSystem::MaxParticles, Limits::Between(0, kMaxListItems))
             .Operation("Play", &ParticleSystem::PlayWithChildren)
             .Operation("Stop", &ParticleSystem::StopWithChildren)
             .Operation("Clear", &ParticleSystem::ClearWithChildren);

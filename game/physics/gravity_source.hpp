@@ -27,9 +27,9 @@ public:
 
     static void Reflect(engine::TypeBuilder<GravitySource>& t) {
         PhysicsObject::Reflect(t);
-        t.Field("Mass", &GravitySource::Mass)
-            .Field("MaxRange", &GravitySource::MaxRange)
-            .Field("MinRange", &GravitySource::MinRange);
+        t.Field("Mass", &GravitySource::Mass, engine::Limits::AboveUpTo(0, GlobalConstants::Physics::MaxMass))
+            .Field("MaxRange", &GravitySource::MaxRange, engine::Limits::NonNegative())
+            .Field("MinRange", &GravitySource::MinRange, engine::Limits::NonNegative());
     }
 
 private:
