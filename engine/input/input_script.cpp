@@ -41,9 +41,13 @@ InputScript InputScript::Load(const std::string& path) {
     if (!in) throw ContentError(path, "", "the input script cannot be read");
     std::stringstream text;
     text << in.rdbuf();
+    return Parse(text.str(), path);
+}
+
+InputScript InputScript::Parse(const std::string& text, const std::string& path) {
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(text.str());
+        j = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {  // parse errors, and numbers too large for JSON
         throw ContentError(path, "", std::string("not well-formed JSON: ") + e.what());
     }
