@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -178,11 +179,12 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
-// Small nested records: struct R { float A; static void Reflect(RecordBuilder<R>& r) { r.Field("A", &R::A); }
-// };
 // Reads a field's value through its codec within the field's limits.
 template <class M>
 void ReadLimited(M& out, const nlohmann::json& j, const Limits& limits, LoadContext& ctx);
+
+// Small nested records: struct R { float A; static void Reflect(RecordBuilder<R>& r) { r.Field("A", &R::A); }
+// };
 
 template <class R>
 class RecordBuilder {
@@ -232,13 +234,11 @@ struct FieldCodec<R> {
     }
 };
 
+// A list read item by item (std::vector or a type made from one).
 template <class M>
-concept AuthoredList = requires {
-    typename M::value_type;
-}
-&&std::is_base_of_v<std::vector<typename M::value_type>, M>;
+concept AuthoredList = std::is_base_of_v<std::vector<typename M::value_type>, M>;
 
-// Numbers that Limits can check: numbers, vectors, and lists of them.
+// Values whose numbers Limits checks: numbers and vectors (and, item by item, lists of them).
 template <class M>
 concept LimitedNumbers = std::is_arithmetic_v<M> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>;
 
