@@ -45,6 +45,8 @@ public:
     RandomColor StartColor;
     bool EmissionEnabled = true;
     float RateOverTime = 10;
+    // Particles a second an emitter is authored with at most: 100 times the most that can live.
+    static constexpr float kMaxRateOverTime = 1e6f;
     std::vector<Burst> Bursts;
     ShapeSettings Shape;
     SimulationSpace Space = SimulationSpace::Local;
@@ -89,7 +91,7 @@ public:
             .Field("StartRotation", &ParticleSystem::StartRotation)
             .Field("StartColor", &ParticleSystem::StartColor)
             .Field("EmissionEnabled", &ParticleSystem::EmissionEnabled)
-            .Field("RateOverTime", &ParticleSystem::RateOverTime)
+            .Field("RateOverTime", &ParticleSystem::RateOverTime, Limits::Between(0, kMaxRateOverTime))
             .Field("Bursts", &ParticleSystem::Bursts)
             .Field("Shape", &ParticleSystem::Shape)
             .Field("SimulationSpace", &ParticleSystem::Space)
