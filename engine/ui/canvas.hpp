@@ -39,7 +39,7 @@ public:
 
     static void Reflect(TypeBuilder<Canvas>& t) {
         Renderer::Reflect(t);
-        t.Field("ReferenceResolution", &Canvas::referenceResolution)
+        t.Field("ReferenceResolution", &Canvas::referenceResolution, Limits::Positive())
             .Field("MatchWidthOrHeight", &Canvas::matchWidthOrHeight);
     }
 

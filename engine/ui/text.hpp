@@ -8,10 +8,10 @@
 
 #include <string>
 
+#include "engine/render/owned_texture.hpp"
 #include "engine/text/font.hpp"
 #include "engine/text/text_alignment.hpp"
 #include "engine/ui/graphic.hpp"
-#include "engine/render/owned_texture.hpp"
 
 namespace engine {
 
@@ -20,6 +20,9 @@ public:
     std::string text;
     Font fontAsset;
     float fontSize = 32;
+    // Canvas units. Glyphs are rasterized at their pixel size: a larger one would be larger
+    // than any screen.
+    static constexpr float kMaxFontSize = 1000;
     HorizontalAlign alignment = HorizontalAlign::Center;
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
     bool wrap = true;
@@ -34,7 +37,7 @@ public:
         Graphic::Reflect(t);
         t.Field("Text", &Text::text)
             .Field("Font", &Text::fontAsset)
-            .Field("FontSize", &Text::fontSize)
+            .Field("FontSize", &Text::fontSize, Limits::AboveUpTo(0, kMaxFontSize))
             .Field("Alignment", &Text::alignment)
             .Field("VerticalAlignment", &Text::verticalAlignment)
             .Field("Wrap", &Text::wrap)
