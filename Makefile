@@ -8,7 +8,9 @@ SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= fuzz-build
 # How long `make fuzz` runs each fuzz target, in seconds.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = save_file settings_file language_file
+FUZZ_TARGETS = save_file settings_file language_file scene_file template_file input_script
+# The largest input a fuzz target is given, in bytes (large files and deep nesting included).
+FUZZ_MAX_LEN ?= 1048576
 
 .PHONY: play test setup build test-release test-sanitize bench fuzz clean
 
@@ -38,14 +40,16 @@ bench: build
 	@for b in $(BUILD)/benchmarks/*_benchmark; do echo "== $$b"; $$b; done
 
 # Builds the loaders' fuzz targets with clang and runs each for FUZZ_SECONDS; new inputs
-# gather in $(FUZZ_BUILD)/corpus, crashing ones are written to $(FUZZ_BUILD)/.
-fuzz: setup
-	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCOMETSHOT_WERROR=ON
+# gather in $(FUZZ_BUILD)/corpus, crashing ones are written to $(FUZZ_BUILD)/. The content
+# targets read the sounds the game's build makes, so the game is built first.
+fuzz: build
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCOMETSHOT_WERROR=ON \
+		-DCOMETSHOT_GENERATED_CONTENT_DIR=$(abspath $(BUILD))/content
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@for t in $(FUZZ_TARGETS); do \
 		echo "== $$t for $(FUZZ_SECONDS) s"; \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
-		./$(FUZZ_BUILD)/$${t}_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		./$(FUZZ_BUILD)/$${t}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
 			-artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
 

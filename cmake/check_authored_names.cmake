@@ -1,8 +1,8 @@
 # Checks that every authored field is named as its member, in upper camel case.
 #   cmake "-DROOTS=<dir>;<dir>" -P check_authored_names.cmake
-# Every `.Field("Name", &Type::Member)` in the .cpp and .hpp files below the roots must have
-# Name equal to Member and starting with a capital letter; a `.Field(` call of any other form
-# is reported too, since its name could not be checked.
+# Every `.Field("Name", &Type::Member[, limits])` in the .cpp and .hpp files below the roots
+# must have Name equal to Member and starting with a capital letter; a `.Field(` call of any
+# other form is reported too, since its name could not be checked.
 cmake_minimum_required(VERSION 3.25)
 
 set(problems "")
@@ -12,11 +12,18 @@ foreach(root IN LISTS ROOTS)
     file(GLOB_RECURSE sources ${root}/*.cpp ${root}/*.hpp)
     foreach(source IN LISTS sources)
         file(READ ${source} text)
-        string(REGEX MATCHALL "\\.Field\\([^)]*\\)" calls "${text}")
+        # Each call up to its member: .Field("Name", &Type::Member
+        string(REGEX MATCHALL "\\.Field\\([^,)]*,[ \t\r\n]*&[A-Za-z0-9_:]+" calls "${text}")
+        string(REGEX MATCHALL "\\.Field\\(" all "${text}")
+        list(LENGTH calls named)
+        list(LENGTH all total)
         file(RELATIVE_PATH shown ${root}/.. ${source})
+        if(NOT named EQUAL total)
+            string(APPEND problems "${shown}: a .Field( call is not of the form .Field(\"Name\", &Type::Name)\n")
+        endif()
         foreach(call IN LISTS calls)
             string(REGEX REPLACE "[ \t\r\n]+" " " call "${call}")
-            if(NOT call MATCHES "^\\.Field\\(\"([A-Za-z0-9_]*)\", &[A-Za-z0-9_:]*::([A-Za-z0-9_]+)\\)$")
+            if(NOT call MATCHES "^\\.Field\\(\"([A-Za-z0-9_]*)\", &[A-Za-z0-9_:]*::([A-Za-z0-9_]+)$")
                 string(APPEND problems "${shown}: ${call} is not of the form .Field(\"Name\", &Type::Name)\n")
                 continue()
             endif()

@@ -39,18 +39,24 @@ constexpr PropertyName kProperties[] = {
 const PropertyName& FindProperty(const nlohmann::json& j, LoadContext& ctx) {
     PathScope scope(ctx, std::string("property"));
     if (!j.is_string()) ctx.Fail("expected the name of an animated property");
-    for (auto& p : kProperties)
+    std::vector<std::string_view> names;
+    for (auto& p : kProperties) {
         if (p.name == j.get<std::string>()) return p;
-    ctx.Fail("\"" + j.get<std::string>() +
-             "\" is not an animated property (position, position.x, position.y, position.z, scale, "
-             "scale.x, scale.y, rotation, color, alpha, active, frame)");
+        names.push_back(p.name);
+    }
+    ctx.FailUnknownName(j.get<std::string>(), "\"" + j.get<std::string>() + "\" is not an animated property",
+                        names);
 }
 
 // One key's value, as the components it sets.
 std::vector<float> ReadValue(ValueForm form, const nlohmann::json& j, LoadContext& ctx) {
     switch (form) {
         case ValueForm::NumberOrVector:
-            if (j.is_number()) return {j.get<float>(), j.get<float>(), j.get<float>()};
+            if (j.is_number()) {
+                float f = 0;
+                FieldCodec<float>::Read(f, j, ctx);
+                return {f, f, f};
+            }
             [[fallthrough]];
         case ValueForm::Vector: {
             if (!j.is_array() || (j.size() != 2 && j.size() != 3)) ctx.Fail("expected [x, y] or [x, y, z]");
@@ -90,6 +96,7 @@ struct TrackKeys {
 TrackKeys ReadKeys(const PropertyName& property, const nlohmann::json& keys, LoadContext& ctx) {
     PathScope scope(ctx, std::string("keys"));
     if (!keys.is_array() || keys.empty()) ctx.Fail("expected a list of keys [time, value]");
+    CheckListSize(keys, kMaxListItems, ctx);
     TrackKeys out;
     for (size_t i = 0; i < keys.size(); ++i) {
         PathScope keyScope(ctx, i);
@@ -133,6 +140,9 @@ bool ReadLinear(const nlohmann::json& track, LoadContext& ctx) {
 // The channels of one track, each with its own curve.
 std::vector<AnimationChannel> ReadTrack(const nlohmann::json& track, LoadContext& ctx) {
     if (!track.is_object()) ctx.Fail("a track is an object with \"property\" and \"keys\" or \"curve\"");
+    static constexpr std::string_view kTrackMembers[] = {"property", "path", "curve", "interpolation",
+                                                         "keys"};
+    ctx.RejectUnknownMembers(track, kTrackMembers, "a track");
     const PropertyName& property = FindProperty(track.value("property", nlohmann::json()), ctx);
     AnimationChannel base;
     base.property = property.property;
@@ -163,23 +173,13 @@ std::vector<AnimationChannel> ReadTrack(const nlohmann::json& track, LoadContext
 
 AnimationEvent ReadEvent(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("an event is {\"time\": t, \"call\": \"Operation\", \"argument\": value}");
+    static constexpr std::string_view kEventMembers[] = {"time", "call", "argument"};
+    ctx.RejectUnknownMembers(j, kEventMembers, "an event");
     AnimationEvent e;
     ReadRequiredMember(j, "time", e.time, ctx);
     if (e.time < 0) FailAtMember(ctx, "time", "an event's time cannot be negative");
     ReadRequiredMember(j, "call", e.operation, ctx);
-    if (auto it = j.find("argument"); it != j.end()) {
-        PathScope scope(ctx, std::string("argument"));
-        if (it->is_boolean())
-            e.argument = it->get<bool>();
-        else if (it->is_number_integer())
-            e.argument = it->get<int>();
-        else if (it->is_number())
-            e.argument = it->get<float>();
-        else if (it->is_string())
-            e.argument = it->get<std::string>();
-        else
-            ctx.Fail("an event's argument is a bool, a number or a string");
-    }
+    ReadMember(j, "argument", e.argument, ctx);
     return e;
 }
 
@@ -201,6 +201,8 @@ float AnimationClip::LocalTime(float elapsed) const {
 
 AnimationClip AnimationClip::FromJson(const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("an animation clip is an object with \"tracks\" and \"events\"");
+    static constexpr std::string_view kClipMembers[] = {"loop", "tracks", "events", "length"};
+    ctx.RejectUnknownMembers(j, kClipMembers, "an animation clip");
     AnimationClip clip;
     ReadMember(j, "loop", clip.loop, ctx);
     if (auto it = j.find("tracks"); it != j.end()) {

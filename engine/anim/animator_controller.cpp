@@ -31,6 +31,8 @@ AnimatorParameter ReadParameter(const std::string& name, const nlohmann::json& j
         }
     if (!known) ctx.Fail("a parameter's type is \"bool\", \"trigger\", \"float\" or \"int\"");
     if (!j.is_object()) return p;
+    static constexpr std::string_view kParameterMembers[] = {"type", "default"};
+    ctx.RejectUnknownMembers(j, kParameterMembers, "a parameter");
     if (p.type == Type::Bool || p.type == Type::Trigger) {
         bool b = false;
         ReadMember(j, "default", b, ctx);
@@ -53,6 +55,9 @@ AnimatorCondition ReadCondition(const AnimatorController& c, const nlohmann::jso
         condition.mode = !name.empty() && name[0] == '!' ? Mode::IfNot : Mode::If;
         if (condition.mode == Mode::IfNot) name.erase(0, 1);
     } else if (j.is_object()) {
+        static constexpr std::string_view kConditionMembers[] = {"param", "greater", "less", "equals",
+                                                                 "notEquals"};
+        ctx.RejectUnknownMembers(j, kConditionMembers, "a condition");
         ReadRequiredMember(j, "param", name, ctx);
         static const std::pair<const char*, Mode> kModes[] = {{"greater", Mode::Greater},
                                                               {"less", Mode::Less},
@@ -82,6 +87,8 @@ AnimatorCondition ReadCondition(const AnimatorController& c, const nlohmann::jso
 AnimatorTransition ReadTransition(const AnimatorController& c, const nlohmann::json& j, bool fromAnyState,
                                   LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("a transition is an object with \"to\"");
+    static constexpr std::string_view kTransitionMembers[] = {"to", "when", "exitTime", "duration", "toSelf"};
+    ctx.RejectUnknownMembers(j, kTransitionMembers, "a transition");
     AnimatorTransition t;
     std::string target;
     ReadRequiredMember(j, "to", target, ctx);
@@ -119,7 +126,10 @@ std::vector<AnimatorTransition> ReadTransitions(const AnimatorController& c, con
 std::shared_ptr<const AnimationClip> ReadStateClip(const nlohmann::json& j, LoadContext& ctx) {
     PathScope scope(ctx, std::string("clip"));
     if (j.is_null()) return std::make_shared<AnimationClip>();
-    if (j.is_string()) return ctx.assets().Load<AnimationClip>(j.get<std::string>());
+    if (j.is_string()) {
+        RequireAsset(j.get<std::string>(), ctx);
+        return ctx.assets().Load<AnimationClip>(j.get<std::string>());
+    }
     return std::make_shared<AnimationClip>(AnimationClip::FromJson(j, ctx));
 }
 
@@ -131,6 +141,8 @@ void ReadStates(AnimatorController& c, const nlohmann::json& states, LoadContext
         PathScope stateScope(ctx, i);
         const nlohmann::json& s = states[i];
         if (!s.is_object()) ctx.Fail("a state is an object with a \"name\"");
+        static constexpr std::string_view kStateMembers[] = {"name", "clip", "speed", "transitions"};
+        ctx.RejectUnknownMembers(s, kStateMembers, "a state");
         AnimatorState state;
         ReadRequiredMember(s, "name", state.name, ctx);
         if (c.FindState(state.name) >= 0)
@@ -182,6 +194,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(Assets& asset
     LoadContext ctx(assets, path);
     nlohmann::json j = assets.ReadJson(path);
     if (!j.is_object()) ctx.Fail("an animator controller is an object with \"states\"");
+    static constexpr std::string_view kControllerMembers[] = {"parameters", "states", "default", "anyState"};
+    ctx.RejectUnknownMembers(j, kControllerMembers, "an animator controller");
     auto c = std::make_shared<AnimatorController>();
     c->path = path;
     if (const nlohmann::json& params = Member(j, "parameters"); !params.is_null()) {

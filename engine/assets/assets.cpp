@@ -14,13 +14,14 @@ Assets::Assets() : roots_{"content"} {}
 std::string Assets::FullPath(const std::string& path) const {
     for (auto& root : roots_) {
         std::string full = root + "/" + path;
-        if (std::filesystem::exists(full)) return full;
+        if (std::error_code error; std::filesystem::is_regular_file(full, error)) return full;
     }
     return roots_.front() + "/" + path;
 }
 
 bool Assets::Exists(const std::string& path) const {
-    return std::filesystem::exists(FullPath(path));
+    std::error_code error;
+    return std::filesystem::is_regular_file(FullPath(path), error);
 }
 
 std::string Assets::ReadText(const std::string& path) const {

@@ -26,6 +26,7 @@ public:
     void AddRoot(std::string root) { roots_.push_back(std::move(root)); }
     // The file's path in the first root that has it (the first root when none has it).
     std::string FullPath(const std::string& path) const;
+    // Whether a root has a file (not a folder) at the path.
     bool Exists(const std::string& path) const;
 
     template <class T>

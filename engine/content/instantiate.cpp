@@ -4,16 +4,21 @@
 
 namespace engine {
 
+void PlaceInstance(Transform& t, const LocalPlacement& own, Transform* parent, bool worldSpace,
+                   const Vec3* position, const Quat* rotation) {
+    t.SetParent(nullptr, false);
+    own.ApplyTo(t);
+    if (parent) t.SetParent(parent, worldSpace);
+    if (position) t.SetPosition(*position);
+    if (rotation) t.SetRotation(*rotation);
+}
+
 Instance InstantiateRecorded(World& world, const TemplateAsset& asset, Transform* parent, bool worldSpace,
                              const Vec3* position, const Quat* rotation) {
     ObjectBuilder builder(world);
-    LoadContext& ctx = builder.NewContext(asset.path);
-    GameObject& root = builder.Add(asset.root, nullptr, ctx);
-    Transform& t = root.transform();
-    if (parent) t.SetParent(parent, worldSpace);
+    GameObject& root = builder.AddTemplate(asset);
     // Placement is settled before the instance wakes up.
-    if (position) t.SetPosition(*position);
-    if (rotation) t.SetRotation(*rotation);
+    PlaceInstance(root.transform(), builder.record().rootPlacement, parent, worldSpace, position, rotation);
     auto record = builder.Finish({&root});
     return {&root, std::move(record)};
 }

@@ -27,7 +27,12 @@ GameObject& Instantiate(World& world, const TemplateAsset& asset, Transform* par
 // At a world position and rotation, optionally under parent.
 GameObject& Instantiate(World& world, const TemplateAsset& asset, const Vec3& position, const Quat& rotation,
                         Transform* parent = nullptr);
-// The same, also handing back what the instance was built from (for the object pool).
+// Places an instance, new or reused: the template's own placement, relative to parent when
+// there is one (kept in world space when worldSpace), then the world position and rotation
+// when given.
+void PlaceInstance(Transform& transform, const LocalPlacement& own, Transform* parent, bool worldSpace,
+                   const Vec3* position, const Quat* rotation);
+// The same as Instantiate, also handing back what the instance was built from (for the object pool).
 Instance InstantiateRecorded(World& world, const TemplateAsset& asset, Transform* parent, bool worldSpace,
                              const Vec3* position, const Quat* rotation);
 

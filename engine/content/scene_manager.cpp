@@ -32,6 +32,8 @@ void SceneManager::LoadSceneList() {
     LoadContext ctx(world_, file);
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
         ctx.Fail("expected {\"scenes\": [\"Scene-Name\", ...]}");
+    static constexpr std::string_view kListMembers[] = {"scenes"};
+    ctx.RejectUnknownMembers(j, kListMembers, "the scene list");
     std::vector<std::string> names;
     PathScope scope(ctx, std::string("scenes"));
     for (size_t i = 0; i < j["scenes"].size(); ++i) {
@@ -106,11 +108,8 @@ void SceneManager::LoadSceneNow(const std::string& name, const nlohmann::json& j
     LoadContext check(world_, file);
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
         check.Fail("a scene file is {\"objects\": [ ... ]}");
-    for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "objects") {
-            PathScope scope(check, it.key());
-            check.Fail("unknown member \"" + it.key() + "\" of a scene file");
-        }
+    static constexpr std::string_view kSceneMembers[] = {"objects"};
+    check.RejectUnknownMembers(j, kSceneMembers, "a scene file");
 
     // Unload everything that does not survive scene loads.
     for (GameObject* root : world_.RootObjects())

@@ -12,15 +12,26 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() {
     // Children are owned by the World; only unlink them here.
-    for (Transform* child : transform_.children_)
+    for (Transform* child : transform_.children_) {
         child->parent_ = nullptr;
+        child->owner_.RefreshActiveInHierarchy();
+    }
     transform_.DetachFromParent();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    // Only objects whose flag changes pass the change on to their children.
+    std::vector<GameObject*> pending{this};
+    while (!pending.empty()) {
+        GameObject& go = *pending.back();
+        pending.pop_back();
+        const Transform* parent = go.transform_.parent();
+        bool active = go.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+        if (active == go.activeInHierarchy_) continue;
+        go.activeInHierarchy_ = active;
+        for (Transform* child : go.transform_.children())
+            pending.push_back(&child->gameObject());
+    }
 }
 
 int GameObject::scene() const {
@@ -68,6 +79,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (parentActive && initialized_) PropagateActivation(active);
 }
 

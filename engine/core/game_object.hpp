@@ -40,7 +40,9 @@ public:
     int instanceId() const { return instanceId_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and under active parents; kept up to date whenever an own flag or a parent
+    // changes, so reading it costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Activation runs Awake (first time), OnEnable/OnDisable over the affected subtree, and
     // deactivation ends the timed sequences of its components.
     void SetActive(bool active);
@@ -121,6 +123,9 @@ private:
             child->gameObject().CollectInChildren(out, includeInactive);
     }
     void OnParentChanged(bool wasActiveInHierarchy);
+    // Brings activeInHierarchy up to date over the subtree after an own flag or a parent
+    // changed, before any component hears of it.
+    void RefreshActiveInHierarchy();
     void PropagateActivation(bool becameActive);
     void Kill();  // OnDisable, OnDestroy, lifetime end for the whole subtree.
 
@@ -131,6 +136,7 @@ private:
     int instanceId_;
     int scene_ = 1;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool initialized_ = false;
     bool destroying_ = false;
     Transform transform_;

@@ -117,11 +117,16 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-void Transform::DetachFromParent() {
+void Transform::Unlink() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+}
+
+void Transform::DetachFromParent() {
+    Unlink();
+    owner_.RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -130,11 +135,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 worldPos = position();
     Quat worldRot = rotation();
     Vec3 worldScale = lossyScale();
-    DetachFromParent();
+    Unlink();
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(this);
     }
+    owner_.RefreshActiveInHierarchy();
     owner_.OnParentChanged(wasActive);
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -74,7 +74,10 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // Leaves the parent (keeping the local placement); the detached object is a root.
     void DetachFromParent();
+    // The same without bringing the subtree's active flags up to date (SetParent does).
+    void Unlink();
 
     GameObject& owner_;
     Vec3 localPosition_{0, 0, 0};

@@ -101,6 +101,13 @@ std::optional<E> EnumFromName(std::string_view name) {
     return std::nullopt;
 }
 
+// The value of that number, if the enumeration names one.
+template <NamedEnum E>
+std::optional<E> EnumFromValue(long long number) {
+    if (number < 0 || number >= static_cast<long long>(kEnumNames<E>.size())) return std::nullopt;
+    return static_cast<E>(number);
+}
+
 }  // namespace engine
 
 #define ENGINE_ENUM(Name, ...)                                                                       \

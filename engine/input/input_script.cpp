@@ -3,19 +3,30 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/input/input.hpp"
 #include "engine/json/content_error.hpp"
+#include "engine/json/json_number.hpp"
 #include "engine/json/json_text.hpp"
+#include "engine/json/nearest_name.hpp"
 
 namespace engine {
 
 namespace {
-const char* const kButtons[] = {"Tap", "Menu"};
+constexpr std::string_view kButtons[] = {"Tap", "Menu"};
+constexpr std::string_view kEventMembers[] = {"at", "pointer", "press", "release"};
 
 bool IsButton(const std::string& name) {
-    return std::any_of(std::begin(kButtons), std::end(kButtons), [&](const char* b) { return name == b; });
+    return std::find(std::begin(kButtons), std::end(kButtons), name) != std::end(kButtons);
+}
+
+// A fraction of the screen: 0 to 1.
+std::optional<float> ScreenFraction(const nlohmann::json& j) {
+    std::optional<float> value = FiniteFloat(j);
+    return value && *value >= 0 && *value <= 1 ? value : std::nullopt;
 }
 }  // namespace
 
@@ -31,7 +42,11 @@ InputScript InputScript::Load(const std::string& path) {
     if (!in) throw ContentError(path, "", "the input script cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json j = ParseFileJson(text.str(), path);
+    return Parse(text.str(), path);
+}
+
+InputScript InputScript::Parse(const std::string& text, const std::string& path) {
+    nlohmann::json j = ParseFileJson(text, path);
     if (!j.is_array()) throw ContentError(path, "", "an input script is an array of events");
     std::vector<InputEvent> events;
     for (size_t i = 0; i < j.size(); ++i) {
@@ -39,23 +54,28 @@ InputScript InputScript::Load(const std::string& path) {
         std::string at = "/" + std::to_string(i);
         if (!e.is_object()) throw ContentError(path, at, "an event is an object");
         InputEvent ev;
-        if (!e.contains("at") || !e["at"].is_number())
-            throw ContentError(path, at + "/at", "expected seconds");
-        ev.at = e["at"].get<double>();
+        std::optional<double> seconds = e.contains("at") ? FiniteDouble(e["at"]) : std::nullopt;
+        if (!seconds || *seconds < 0) throw ContentError(path, at + "/at", "expected seconds, 0 or more");
+        ev.at = *seconds;
         for (auto it = e.begin(); it != e.end(); ++it) {
             const std::string& key = it.key();
             if (key == "at") continue;
             if (key == "pointer") {
                 const auto& p = it.value();
-                if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-                    throw ContentError(path, at + "/pointer", "expected [x, y] as fractions of the screen");
-                ev.pointer = Vec2(p[0].get<float>(), p[1].get<float>());
+                std::optional<float> x = p.is_array() && p.size() == 2 ? ScreenFraction(p[0]) : std::nullopt;
+                std::optional<float> y = x ? ScreenFraction(p[1]) : std::nullopt;
+                if (!y)
+                    throw ContentError(path, at + "/pointer",
+                                       "expected [x, y] as fractions of the screen, 0 to 1");
+                ev.pointer = Vec2(*x, *y);
             } else if (key == "press" || key == "release") {
                 if (!it.value().is_string() || !IsButton(it.value().get<std::string>()))
                     throw ContentError(path, at + "/" + key, "expected \"Tap\" or \"Menu\"");
                 (key == "press" ? ev.press : ev.release) = it.value().get<std::string>();
             } else {
-                throw ContentError(path, at + "/" + key, "unknown member \"" + key + "\" of an input event");
+                throw ContentError(
+                    path, at + "/" + key,
+                    "unknown member \"" + key + "\" of an input event" + NameHint(key, kEventMembers));
             }
         }
         events.push_back(std::move(ev));

@@ -25,6 +25,8 @@ class InputScript {
 public:
     // Throws ContentError naming the file on a malformed script.
     static InputScript Load(const std::string& path);
+    // The same for the text of a script; path names it in errors.
+    static InputScript Parse(const std::string& text, const std::string& path);
     static InputScript FromEvents(std::vector<InputEvent> events);
 
     // Applies every event due by realTime; screen is the size in pixels.

@@ -11,7 +11,7 @@ public:
 
     static void Reflect(TypeBuilder<BoxCollider2D>& t) {
         Collider2D::Reflect(t);
-        t.Field("Size", &BoxCollider2D::Size);
+        t.Field("Size", &BoxCollider2D::Size, Limits::Positive());
     }
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
-// A circle collider. A radius of 0 leaves it without extent: it touches nothing.
+// A circle collider. Its authored radius is above 0; one set to 0 leaves it without extent: it
+// touches nothing.
 
 #include "engine/physics/collider_2d.hpp"
 
@@ -12,7 +13,7 @@ public:
 
     static void Reflect(TypeBuilder<CircleCollider2D>& t) {
         Collider2D::Reflect(t);
-        t.Field("Radius", &CircleCollider2D::Radius);
+        t.Field("Radius", &CircleCollider2D::Radius, Limits::Positive());
     }
 
 protected:

@@ -49,8 +49,8 @@ public:
     template <class T>
     static void Reflect(TypeBuilder<T>& t) {
         t.Field("Offset", &Collider2D::Offset)
-            .Field("Friction", &Collider2D::Friction)
-            .Field("Bounciness", &Collider2D::Bounciness)
+            .Field("Friction", &Collider2D::Friction, Limits::NonNegative())
+            .Field("Bounciness", &Collider2D::Bounciness, Limits::Between(0, 1))
             .Field("IsTrigger", &Collider2D::IsTrigger)
             .Field("UsedByEffector", &Collider2D::UsedByEffector);
     }

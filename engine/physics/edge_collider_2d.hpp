@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// Each point is a segment for the physics to test: an authored chain holds at most this many.
+inline constexpr size_t kMaxEdgePoints = 4096;
+
 class EdgeCollider2D : public Collider2D {
 public:
     // In the collider's own coordinates, without the offset.
@@ -17,7 +20,7 @@ public:
 
     static void Reflect(TypeBuilder<EdgeCollider2D>& t) {
         Collider2D::Reflect(t);
-        t.Field("Points", &EdgeCollider2D::Points);
+        t.Field("Points", &EdgeCollider2D::Points, Limits::Items(kMaxEdgePoints));
     }
 
 protected:

@@ -12,7 +12,8 @@ struct JointMotor2D {
 
     bool operator==(const JointMotor2D&) const = default;
     static void Reflect(RecordBuilder<JointMotor2D>& r) {
-        r.Field("Speed", &JointMotor2D::Speed).Field("MaxForce", &JointMotor2D::MaxForce);
+        r.Field("Speed", &JointMotor2D::Speed)
+            .Field("MaxForce", &JointMotor2D::MaxForce, Limits::NonNegative());
     }
 };
 

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// Splitting a polygon costs the cube of its points (15 ms for 256): an authored one holds at most
+// this many.
+inline constexpr size_t kMaxPolygonPoints = 256;
+
 class PolygonCollider2D : public Collider2D {
 public:
     // In the collider's own coordinates, without the offset.
@@ -20,7 +24,7 @@ public:
 
     static void Reflect(TypeBuilder<PolygonCollider2D>& t) {
         Collider2D::Reflect(t);
-        t.Field("Points", &PolygonCollider2D::Points);
+        t.Field("Points", &PolygonCollider2D::Points, Limits::Items(kMaxPolygonPoints));
     }
 
 protected:

@@ -72,9 +72,9 @@ public:
 
     static void Reflect(TypeBuilder<Rigidbody2D>& t) {
         t.Field("BodyType", &Rigidbody2D::BodyType)
-            .Field("Mass", &Rigidbody2D::Mass)
-            .Field("LinearDamping", &Rigidbody2D::LinearDamping)
-            .Field("AngularDamping", &Rigidbody2D::AngularDamping)
+            .Field("Mass", &Rigidbody2D::Mass, Limits::Positive())
+            .Field("LinearDamping", &Rigidbody2D::LinearDamping, Limits::NonNegative())
+            .Field("AngularDamping", &Rigidbody2D::AngularDamping, Limits::NonNegative())
             .Field("Simulated", &Rigidbody2D::Simulated)
             .Field("Continuous", &Rigidbody2D::Continuous);
     }

@@ -13,7 +13,7 @@ public:
 
     static void Reflect(TypeBuilder<TowJoint2D>& t) {
         Joint2D::Reflect(t);
-        t.Field("MaxLength", &TowJoint2D::MaxLength);
+        t.Field("MaxLength", &TowJoint2D::MaxLength, Limits::NonNegative());
     }
 
 protected:

@@ -14,17 +14,7 @@ GameObject& ObjectPool::Take(const Template& asset, Transform* parent, bool worl
         GameObject* go = e.object.get();
         if (e.inUse || !go || go->destroying()) continue;
         e.inUse = true;
-        Transform& t = go->transform();
-        t.SetParent(parent, false);
-        t.SetLocalPosition(e.localPosition);
-        t.SetLocalRotation(e.localRotation);
-        t.SetLocalScale(e.localScale);
-        if (parent && worldSpace) {
-            t.SetPosition(e.localPosition);
-            t.SetRotation(e.localRotation);
-        }
-        if (position) t.SetPosition(*position);
-        if (rotation) t.SetRotation(*rotation);
+        PlaceInstance(go->transform(), e.record->rootPlacement, parent, worldSpace, position, rotation);
         Restore(e);
         go->ResetLifecycleForReuse();
         go->SetActive(true);
@@ -34,22 +24,6 @@ GameObject& ObjectPool::Take(const Template& asset, Transform* parent, bool worl
     Entry e;
     e.object = Ref<GameObject>(instance.root);
     e.record = instance.record;
-    // The template's own placement, to reset to on reuse.
-    LoadContext ctx(world_, asset->path);
-    e.localPosition = Vec3(0);
-    e.localRotation = Quat(1, 0, 0, 0);
-    e.localScale = Vec3(1);
-    if (asset->root.contains("position"))
-        FieldCodec<Vec3>::Read(e.localPosition, asset->root["position"], ctx);
-    if (asset->root.contains("rotation") && asset->root["rotation"].is_number())
-        e.localRotation = ZRotation(asset->root["rotation"].get<float>());
-    if (asset->root.contains("scale")) {
-        const auto& s = asset->root["scale"];
-        if (s.is_number())
-            e.localScale = Vec3(s.get<float>());
-        else
-            FieldCodec<Vec3>::Read(e.localScale, s, ctx);
-    }
     entries.push_back(std::move(e));
     return *instance.root;
 }

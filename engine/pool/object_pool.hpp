@@ -34,10 +34,7 @@ public:
 private:
     struct Entry {
         Ref<GameObject> object;
-        std::shared_ptr<InstanceRecord> record;
-        Vec3 localPosition;
-        Quat localRotation;
-        Vec3 localScale;
+        std::shared_ptr<InstanceRecord> record;  // also the template's placement to reset to
         bool inUse = true;
     };
     Entry* Find(const GameObject& object);

@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 Curve FromKeyArray(const nlohmann::json& j, LoadContext& ctx) {
+    CheckListSize(j, kMaxListItems, ctx);
     std::vector<Keyframe> keys;
     bool explicitTangents = false;
     for (size_t i = 0; i < j.size(); ++i) {
@@ -33,6 +34,7 @@ Curve ReadCurve(const nlohmann::json& j, LoadContext& ctx) {
     if (s == "linear") return Curve::Linear();
     if (s == "easeInOut") return Curve::EaseInOut();
     if (s == "one") return Curve::Constant(1);
+    RequireAsset(s, ctx);
     nlohmann::json file = ctx.assets().ReadJson(s);
     LoadContext fileCtx(ctx.assets(), s);
     if (!file.is_array()) fileCtx.Fail("a curve file holds a list of keys");

@@ -6,8 +6,39 @@ namespace engine {
 
 float ReadVectorComponent(const nlohmann::json& j, size_t index, LoadContext& ctx) {
     PathScope scope(ctx, index);
-    if (!j[index].is_number()) ctx.Fail("expected a number");
-    return j[index].get<float>();
+    float value = 0;
+    FieldCodec<float>::Read(value, j[index], ctx);
+    return value;
+}
+
+void FieldCodec<OperationArgument>::Read(OperationArgument& out, const nlohmann::json& j, LoadContext& ctx) {
+    if (j.is_boolean()) {
+        out = j.get<bool>();
+    } else if (j.is_number_integer()) {
+        int value = 0;
+        FieldCodec<int>::Read(value, j, ctx);
+        out = value;
+    } else if (j.is_number()) {
+        float value = 0;
+        FieldCodec<float>::Read(value, j, ctx);
+        out = value;
+    } else if (j.is_string()) {
+        out = j.get<std::string>();
+    } else if (j.is_null()) {
+        out = std::monostate{};
+    } else {
+        ctx.Fail("expected true, false, a number or a string");
+    }
+}
+
+void CheckListSize(const nlohmann::json& list, size_t most, LoadContext& ctx) {
+    if (list.size() > most)
+        ctx.Fail("a list of " + std::to_string(list.size()) + " items; at most " + std::to_string(most) +
+                 " are allowed here");
+}
+
+void RequireAsset(const std::string& path, LoadContext& ctx) {
+    if (!ctx.assets().Exists(path)) ctx.Fail("the asset \"" + path + "\" does not exist");
 }
 
 void FieldCodec<Color>::Read(Color& out, const nlohmann::json& j, LoadContext& ctx) {

@@ -6,19 +6,26 @@
 // as [r, g, b, a] floats or "#rrggbb[aa]"; enums by name or value; references to objects of
 // the same file as {"ref": "id", "path": "Child"} (a component reference resolves the
 // component on that object); assets by path below content/; lists as arrays; records with a
-// static Reflect(RecordBuilder<R>&) as objects.
+// static Reflect(RecordBuilder<R>&) as objects. Numbers are finite and fit their type (a float
+// or an int); lists hold at most kMaxListItems; records, like every level of authored data,
+// have no members but the declared ones.
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/enums/named_enum.hpp"
+#include "engine/json/json_number.hpp"
 #include "engine/math/types.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/reflect/field_limits.hpp"
 #include "engine/reflect/load_context.hpp"
+#include "engine/reflect/operation_argument.hpp"
 
 namespace engine {
 
@@ -39,7 +46,9 @@ template <>
 struct FieldCodec<int> {
     static void Read(int& out, const nlohmann::json& j, LoadContext& ctx) {
         if (!j.is_number_integer()) ctx.Fail("expected an integer");
-        out = j.get<int>();
+        std::optional<int> value = IntValue(j);
+        if (!value) ctx.Fail("expected an integer within an int's range");
+        out = *value;
     }
 };
 
@@ -47,7 +56,9 @@ template <>
 struct FieldCodec<float> {
     static void Read(float& out, const nlohmann::json& j, LoadContext& ctx) {
         if (!j.is_number()) ctx.Fail("expected a number");
-        out = j.get<float>();
+        std::optional<float> value = FiniteFloat(j);
+        if (!value) ctx.Fail("expected a finite number within a float's range");
+        out = *value;
     }
 };
 
@@ -87,10 +98,16 @@ template <NamedEnum E>
 struct FieldCodec<E> {
     static void Read(E& out, const nlohmann::json& j, LoadContext& ctx) {
         if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+            std::optional<int> number = IntValue(j);
+            std::optional<E> v = number ? EnumFromValue<E>(*number) : std::nullopt;
+            if (!v) ctx.Fail(j.dump() + " is not a value of this enumeration");
+            out = *v;
         } else if (j.is_string()) {
-            auto v = EnumFromName<E>(j.get<std::string>());
-            if (!v) ctx.Fail("\"" + j.get<std::string>() + "\" is not a value of this enumeration");
+            const std::string& name = j.get_ref<const std::string&>();
+            auto v = EnumFromName<E>(name);
+            if (!v)
+                ctx.FailUnknownName(name, "\"" + name + "\" is not a value of this enumeration",
+                                    kEnumNames<E>);
             out = *v;
         } else {
             ctx.Fail("expected the name or the number of an enumeration value");
@@ -136,10 +153,20 @@ struct FieldCodec<std::shared_ptr<const T>> {
     static void Read(std::shared_ptr<const T>& out, const nlohmann::json& j, LoadContext& ctx);
 };
 
+// The argument of an operation called by name: true, false, a number, a string, or null for none.
+template <>
+struct FieldCodec<OperationArgument> {
+    static void Read(OperationArgument& out, const nlohmann::json& j, LoadContext& ctx);
+};
+
+// Fails unless the list holds at most `most` items.
+void CheckListSize(const nlohmann::json& list, size_t most, LoadContext& ctx);
+
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(std::vector<T>& out, const nlohmann::json& j, LoadContext& ctx) {
         if (!j.is_array()) ctx.Fail("expected an array");
+        CheckListSize(j, kMaxListItems, ctx);
         out.clear();
         out.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
@@ -149,8 +176,13 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// Reads a field's value through its codec within the field's limits.
+template <class M>
+void ReadLimited(M& out, const nlohmann::json& j, const Limits& limits, LoadContext& ctx);
+
 // Small nested records: struct R { float A; static void Reflect(RecordBuilder<R>& r) { r.Field("A", &R::A); }
 // };
+
 template <class R>
 class RecordBuilder {
 public:
@@ -158,17 +190,30 @@ public:
         : record_(record), json_(j), ctx_(ctx) {}
     template <class M>
     RecordBuilder& Field(const char* name, M R::*member) {
+        names_.push_back(name);
         if (auto it = json_.find(name); it != json_.end()) {
             PathScope scope(ctx_, std::string(name));
             FieldCodec<M>::Read(record_.*member, *it, ctx_);
         }
         return *this;
     }
+    template <class M>
+    RecordBuilder& Field(const char* name, M R::*member, const Limits& limits) {
+        names_.push_back(name);
+        if (auto it = json_.find(name); it != json_.end()) {
+            PathScope scope(ctx_, std::string(name));
+            ReadLimited(record_.*member, *it, limits, ctx_);
+        }
+        return *this;
+    }
+    // Fails at a member that no Field declared.
+    void RejectUndeclared() { ctx_.RejectUnknownMembers(json_, names_, ""); }
 
 private:
     R& record_;
     const nlohmann::json& json_;
     LoadContext& ctx_;
+    std::vector<std::string_view> names_;
 };
 
 template <class R>
@@ -182,14 +227,53 @@ struct FieldCodec<R> {
         if (!j.is_object()) ctx.Fail("expected an object");
         RecordBuilder<R> builder(out, j, ctx);
         R::Reflect(builder);
+        builder.RejectUndeclared();
     }
 };
+
+// A list read item by item (std::vector or a type made from one).
+template <class M>
+concept AuthoredList = std::is_base_of_v<std::vector<typename M::value_type>, M>;
+
+// Values whose numbers Limits checks: numbers and vectors (and, item by item, lists of them).
+template <class M>
+concept LimitedNumbers = std::is_arithmetic_v<M> || std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>;
+
+template <class M>
+void CheckNumbers(const M& value, const Limits& limits, LoadContext& ctx) {
+    if constexpr (std::is_arithmetic_v<M>) {
+        if (!limits.Admits(static_cast<double>(value))) ctx.Fail("expected " + limits.Describe());
+    } else if constexpr (std::is_same_v<M, Vec2> || std::is_same_v<M, Vec3>) {
+        for (int i = 0; i < M::length(); ++i) {
+            PathScope scope(ctx, static_cast<size_t>(i));
+            CheckNumbers(value[i], limits, ctx);
+        }
+    } else if constexpr (AuthoredList<M>) {
+        if constexpr (LimitedNumbers<typename M::value_type>)
+            for (size_t i = 0; i < value.size(); ++i) {
+                PathScope scope(ctx, i);
+                CheckNumbers(value[i], limits, ctx);
+            }
+    }
+}
+
+template <class M>
+void ReadLimited(M& out, const nlohmann::json& j, const Limits& limits, LoadContext& ctx) {
+    static_assert(LimitedNumbers<M> || AuthoredList<M>, "limits apply to numbers, vectors and lists");
+    if constexpr (AuthoredList<M>)
+        if (j.is_array()) CheckListSize(j, limits.maxItems, ctx);
+    FieldCodec<M>::Read(out, j, ctx);
+    CheckNumbers(out, limits, ctx);
+}
 
 }  // namespace engine
 
 #include "engine/assets/assets.hpp"
 
 namespace engine {
+// Fails at the referring value when no asset exists at the path.
+void RequireAsset(const std::string& path, LoadContext& ctx);
+
 template <class T>
 void FieldCodec<std::shared_ptr<const T>>::Read(std::shared_ptr<const T>& out, const nlohmann::json& j,
                                                 LoadContext& ctx) {
@@ -198,6 +282,7 @@ void FieldCodec<std::shared_ptr<const T>>::Read(std::shared_ptr<const T>& out, c
         return;
     }
     if (!j.is_string()) ctx.Fail("expected the path of an asset, or null");
+    RequireAsset(j.get<std::string>(), ctx);
     out = ctx.assets().template Load<T>(j.get<std::string>());
 }
 }  // namespace engine

@@ -5,7 +5,9 @@
 // make one from the asset cache alone: their files hold no objects.
 
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,6 +40,13 @@ public:
     [[noreturn]] void Fail(const std::string& problem) const {
         throw ContentError(file_, pointer(), problem);
     }
+    // Fails with the problem of an unknown name, followed by a hint at the nearest known one.
+    [[noreturn]] void FailUnknownName(std::string_view name, const std::string& problem,
+                                      std::span<const std::string_view> known) const;
+    // Fails at the first member of the object whose name is not known: "unknown member \"Radus\"
+    // of <what>" with the hint. What may be empty.
+    void RejectUnknownMembers(const nlohmann::json& object, std::span<const std::string_view> known,
+                              std::string_view what);
 
     // Objects of this file by their "id".
     void AddId(const std::string& id, GameObject& object);

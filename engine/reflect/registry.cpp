@@ -1,6 +1,11 @@
 #include "engine/reflect/registry.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
+#include <memory>
+#include <stdexcept>
 
 namespace engine {
 
@@ -12,6 +17,13 @@ struct Tables {
 Tables& tables() {
     static Tables t;
     return t;
+}
+
+std::string TypeName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? name.get() : type.name();
 }
 }  // namespace
 
@@ -36,9 +48,19 @@ bool TypeInfo::Invoke(Component& target, std::string_view operation, const Opera
 
 void Registry::Add(TypeInfo info) {
     auto& t = tables();
+    if (auto it = t.byName.find(info.name); it != t.byName.end())
+        throw std::logic_error("two component types are registered as \"" + info.name +
+                               "\": " + TypeName(it->second.type) + " and " + TypeName(info.type));
     std::string name = info.name;
-    auto [it, inserted] = t.byName.emplace(name, std::move(info));
-    if (inserted) t.byType[it->second.type] = &it->second;
+    auto it = t.byName.emplace(name, std::move(info)).first;
+    t.byType[it->second.type] = &it->second;
+}
+
+std::vector<std::string_view> Registry::Names() {
+    std::vector<std::string_view> names;
+    for (auto& [name, info] : tables().byName)
+        names.push_back(name);
+    return names;
 }
 
 const TypeInfo* Registry::Find(std::string_view name) {

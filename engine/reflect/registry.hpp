@@ -66,17 +66,17 @@ public:
     // An authored field. Members of base classes are accepted.
     template <class C, class M>
     TypeBuilder& Field(const char* name, M C::*member) {
-        static_assert(std::is_base_of_v<C, T>);
-        FieldInfo f;
-        f.name = name;
-        f.read = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+        return AddField(name, member, [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
             FieldCodec<M>::Read(static_cast<T&>(c).*member, j, ctx);
-        };
-        f.copy = [member](Component& dst, const Component& src) {
-            static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
-        };
-        info_.fields.push_back(std::move(f));
-        return *this;
+        });
+    }
+    // An authored field whose numbers or items are limited (engine/reflect/field_limits.hpp).
+    template <class C, class M>
+    TypeBuilder& Field(const char* name, M C::*member, const Limits& limits) {
+        return AddField(name, member,
+                        [member, limits](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                            ReadLimited(static_cast<T&>(c).*member, j, limits, ctx);
+                        });
     }
     // Marks the field declared last to be restored when the object pool reuses an instance.
     TypeBuilder& PoolRestore() {
@@ -110,6 +110,18 @@ public:
     }
 
 private:
+    template <class C, class M, class Read>
+    TypeBuilder& AddField(const char* name, M C::*member, Read read) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        f.read = std::move(read);
+        f.copy = [member](Component& dst, const Component& src) {
+            static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
     template <class F>
     static void Dispatch(T& self, F&& call) {
         if constexpr (std::is_same_v<decltype(call()), Sequence>) {
@@ -123,6 +135,8 @@ private:
 
 class Registry {
 public:
+    // A name taken by another type throws std::logic_error naming both types: registrations run
+    // before main, so the program stops at start-up instead of one type silently winning.
     template <class T>
     static bool Register(const char* name) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -140,6 +154,8 @@ public:
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(const Component& component);
     static const TypeInfo* Find(std::type_index type);
+    // Every registered name, in alphabetical order.
+    static std::vector<std::string_view> Names();
 
 private:
     static void Add(TypeInfo info);

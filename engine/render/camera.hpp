@@ -79,7 +79,7 @@ public:
     void Awake() override;
 
     static void Reflect(TypeBuilder<Camera>& t) {
-        t.Field("OrthographicSize", &Camera::OrthographicSize)
+        t.Field("OrthographicSize", &Camera::OrthographicSize, Limits::Positive())
             .Field("BackgroundColor", &Camera::BackgroundColor)
             .Field("ClearFlags", &Camera::ClearFlags)
             .Field("Depth", &Camera::Depth)

@@ -31,9 +31,12 @@ void Material::Apply(SDL_Renderer* renderer, const SDL_Rect& area) const {
 }
 
 std::shared_ptr<Material> Material::Load(const std::string& path, LoadContext& ctx) {
+    RequireAsset(path, ctx);
     nlohmann::json file = ctx.assets().ReadJson(path);
     LoadContext fileCtx(ctx.world(), path);
     if (!file.is_object()) fileCtx.Fail("a material is one JSON object");
+    static constexpr std::string_view kMaterialMembers[] = {"shader", "color", "floats"};
+    fileCtx.RejectUnknownMembers(file, kMaterialMembers, "a material");
     auto material = std::make_shared<Material>();
     material->path = path;
     for (auto& [key, value] : file.items()) {
@@ -50,8 +53,6 @@ std::shared_ptr<Material> Material::Load(const std::string& path, LoadContext& c
                 FieldCodec<float>::Read(v, number, fileCtx);
                 material->SetFloat(name, v);
             }
-        } else {
-            fileCtx.Fail("unknown member; a material has \"shader\", \"color\" and \"floats\"");
         }
     }
     return material;

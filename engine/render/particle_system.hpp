@@ -6,7 +6,7 @@
 // when born, then flies straight, its colour and size following the over-lifetime settings.
 // Simulated in world space (left behind as the object moves) or in the object's own space.
 // Drawn with the SVG Texture or, without one, a built-in soft dot; normal or additive blend.
-// At most MaxParticles live at once; their storage is made once, so playing allocates
+// At most MaxParticles (authored up to 10,000) live at once; their storage is made once, so playing allocates
 // nothing per particle.
 //
 // States: playing (emitting, or a finished cycle's particles still alive) and stopped. Stop
@@ -38,6 +38,8 @@ public:
     RandomColor StartColor;
     bool EmissionEnabled = true;
     float RateOverTime = 10;
+    // Particles a second an emitter is authored with at most: 100 times the most that can live.
+    static constexpr float kMaxRateOverTime = 1e6f;
     std::vector<Burst> Bursts;
     ShapeSettings Shape;
     SimulationSpace Space = SimulationSpace::Local;
@@ -82,7 +84,7 @@ public:
             .Field("StartRotation", &ParticleSystem::StartRotation)
             .Field("StartColor", &ParticleSystem::StartColor)
             .Field("EmissionEnabled", &ParticleSystem::EmissionEnabled)
-            .Field("RateOverTime", &ParticleSystem::RateOverTime)
+            .Field("RateOverTime", &ParticleSystem::RateOverTime, Limits::Between(0, kMaxRateOverTime))
             .Field("Bursts", &ParticleSystem::Bursts)
             .Field("Shape", &ParticleSystem::Shape)
             .Field("Space", &ParticleSystem::Space)
@@ -90,7 +92,7 @@ public:
             .Field("SizeOverLifetime", &ParticleSystem::SizeOverLifetime)
             .Field("Texture", &ParticleSystem::Texture)
             .Field("BlendMode", &ParticleSystem::BlendMode)
-            .Field("MaxParticles", &ParticleSystem::MaxParticles)
+            .Field("MaxParticles", &ParticleSystem::MaxParticles, Limits::Between(0, kMaxListItems))
             .Operation("Play", &ParticleSystem::PlayWithChildren)
             .Operation("Stop", &ParticleSystem::StopWithChildren)
             .Operation("Clear", &ParticleSystem::ClearWithChildren);

@@ -17,7 +17,8 @@ Color ColorGradient::Evaluate(float t) const {
 
 void FieldCodec<RandomFloat>::Read(RandomFloat& out, const nlohmann::json& j, LoadContext& ctx) {
     if (j.is_number()) {
-        out.min = out.max = j.get<float>();
+        FieldCodec<float>::Read(out.min, j, ctx);
+        out.max = out.min;
         return;
     }
     if (!j.is_array() || j.size() != 2) ctx.Fail("expected a number, or [min, max] for a random one between");
@@ -41,6 +42,7 @@ void FieldCodec<RandomColor>::Read(RandomColor& out, const nlohmann::json& j, Lo
 
 void FieldCodec<ColorGradient>::Read(ColorGradient& out, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_array()) ctx.Fail("expected a list of [time, colour] keys");
+    CheckListSize(j, kMaxListItems, ctx);
     out.keys.clear();
     for (size_t i = 0; i < j.size(); ++i) {
         PathScope scope(ctx, i);

@@ -39,7 +39,7 @@ struct Burst {
     float Time = 0;  // seconds into the emitter's cycle
     int Count = 10;
     static void Reflect(RecordBuilder<Burst>& r) {
-        r.Field("Time", &Burst::Time).Field("Count", &Burst::Count);
+        r.Field("Time", &Burst::Time).Field("Count", &Burst::Count, Limits::Between(0, kMaxListItems));
     }
 };
 

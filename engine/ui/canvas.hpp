@@ -39,7 +39,7 @@ public:
 
     static void Reflect(TypeBuilder<Canvas>& t) {
         Renderer::Reflect(t);
-        t.Field("ReferenceResolution", &Canvas::ReferenceResolution)
+        t.Field("ReferenceResolution", &Canvas::ReferenceResolution, Limits::Positive())
             .Field("MatchWidthOrHeight", &Canvas::MatchWidthOrHeight);
     }
 

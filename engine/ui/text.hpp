@@ -21,6 +21,9 @@ public:
     // Named as its type, so in texts the type is written engine::Font.
     engine::Font Font;
     float FontSize = 32;
+    // Canvas units. Glyphs are rasterized at their pixel size: a larger one would be larger
+    // than any screen.
+    static constexpr float kMaxFontSize = 1000;
     HorizontalAlign Alignment = HorizontalAlign::Center;
     VerticalAlign VerticalAlignment = VerticalAlign::Middle;
     bool Wrap = true;
@@ -35,7 +38,7 @@ public:
         Graphic::Reflect(t);
         t.Field("String", &Text::String)
             .Field("Font", &Text::Font)
-            .Field("FontSize", &Text::FontSize)
+            .Field("FontSize", &Text::FontSize, Limits::AboveUpTo(0, kMaxFontSize))
             .Field("Alignment", &Text::Alignment)
             .Field("VerticalAlignment", &Text::VerticalAlignment)
             .Field("Wrap", &Text::Wrap)

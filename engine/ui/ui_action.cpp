@@ -4,21 +4,6 @@
 
 namespace engine {
 
-void FieldCodec<OperationArgument>::Read(OperationArgument& out, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_boolean())
-        out = j.get<bool>();
-    else if (j.is_number_integer())
-        out = j.get<int>();
-    else if (j.is_number())
-        out = j.get<float>();
-    else if (j.is_string())
-        out = j.get<std::string>();
-    else if (j.is_null())
-        out = std::monostate{};
-    else
-        ctx.Fail("expected true, false, a number or a string");
-}
-
 void UiAction::Invoke(const OperationArgument& value) const {
     GameObject* target = Target.get();
     if (!target) return;

@@ -13,11 +13,6 @@
 
 namespace engine {
 
-template <>
-struct FieldCodec<OperationArgument> {
-    static void Read(OperationArgument& out, const nlohmann::json& j, LoadContext& ctx);
-};
-
 struct UiAction {
     Ref<GameObject> Target;
     std::string Operation;

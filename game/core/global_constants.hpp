@@ -16,6 +16,9 @@ struct Courses {
 
 struct Physics {
     static constexpr float GravitationalConstant = 17.0f;
+    // The most mass a gravity source or a pulled body is authored with (mass units): every pull
+    // between two of them stays a finite force.
+    static constexpr float MaxMass = 1e6f;
 };
 
 struct Scenes {

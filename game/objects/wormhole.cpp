@@ -55,13 +55,13 @@ void Wormhole::Handle(engine::Rigidbody2D& body, bool isPlayer) {
     engine::Vec3 at = body.transform().position();
     engine::Vec2 toCentre(centre.x - at.x, centre.y - at.y);
     float distance = glm::length(toCentre);
-    if (distance >= Constants::EventHorizon) return;
+    if (!(distance < Constants::EventHorizon)) return;  // a NaN distance is never near
 
     body.AddForce(engine::SafeNormalize(toCentre) * Constants::PullForce);
     body.SetVelocity(body.velocity() * Constants::Brake);
     body.SetAngularVelocity(Constants::Brake);
     if (courseClear) return;
-    if (distance >= Constants::SwallowRadius || glm::length(body.velocity()) >= Constants::VelocityThreshold)
+    if (!(distance < Constants::SwallowRadius && glm::length(body.velocity()) < Constants::VelocityThreshold))
         return;
 
     body.transform().SetPosition(centre);

@@ -61,7 +61,7 @@ void AffectedByGravity::ApplyGravitationalForces() {
         if (!entry.pulls || !source) continue;
         engine::Vec3 d = source->transform().position() - position;
         float distanceSquared = glm::dot(d, d);
-        if (distanceSquared > source->RangeSquared()) continue;
+        if (!(distanceSquared <= source->RangeSquared())) continue;  // a NaN distance is out of range
         currentGravitySource = static_cast<int>(i);
         if (!entry.touching.empty()) {
             if (glm::length(body->velocity()) < Constants::SleepVelocity) {

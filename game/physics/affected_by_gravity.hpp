@@ -68,7 +68,8 @@ public:
 
     static void Reflect(engine::TypeBuilder<AffectedByGravity>& t) {
         PhysicsObject::Reflect(t);
-        t.Field("Mass", &AffectedByGravity::Mass);
+        t.Field("Mass", &AffectedByGravity::Mass,
+                engine::Limits::AboveUpTo(0, GlobalConstants::Physics::MaxMass));
     }
 
 private:

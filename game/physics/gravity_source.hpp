@@ -3,6 +3,7 @@
 // MaxRange of its centre (the range tests are the body's; the pull is
 // PhysicsHelper::CalculateGravitationalForce).
 
+#include "game/core/global_constants.hpp"
 #include "game/physics/physics_object.hpp"
 
 namespace game {
@@ -23,9 +24,9 @@ public:
 
     static void Reflect(engine::TypeBuilder<GravitySource>& t) {
         PhysicsObject::Reflect(t);
-        t.Field("Mass", &GravitySource::Mass)
-            .Field("MaxRange", &GravitySource::MaxRange)
-            .Field("MinRange", &GravitySource::MinRange);
+        t.Field("Mass", &GravitySource::Mass, engine::Limits::AboveUpTo(0, GlobalConstants::Physics::MaxMass))
+            .Field("MaxRange", &GravitySource::MaxRange, engine::Limits::NonNegative())
+            .Field("MinRange", &GravitySource::MinRange, engine::Limits::NonNegative());
     }
 
 private:

@@ -43,7 +43,7 @@ engine::Vec3 PhysicsHelper::CalculateGravitationalForce(const AffectedByGravity&
     using Constants = AffectedByGravity::Constants;
     engine::Vec3 d = gravitySource.transform().position() - affectedObject.transform().position();
     float distanceSquared = glm::dot(d, d);
-    if (distanceSquared < gravitySource.MinRangeSquared()) return engine::Vec3(0);
+    if (!(distanceSquared >= gravitySource.MinRangeSquared())) return engine::Vec3(0);  // also for NaN
     float magnitude =
         affectedObject.Mass * gravitySource.Mass * Constants::GravitationalConstant /
         (std::max(distanceSquared, Constants::MinimumDistanceSquared) + Constants::DistanceSquaredOffset);

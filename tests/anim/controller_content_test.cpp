@@ -69,7 +69,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadController{
             "keys out of order",
             R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "alpha", "keys": [[1, 0], [0, 1]]}]}}]})",
-            "/states/0/clip/tracks/0/keys/1", "time order"}),
+            "/states/0/clip/tracks/0/keys/1", "time order"},
+        BadController{"misspelt member of the controller", R"({"states": [{"name": "A"}], "defualt": "A"})",
+                      "/defualt",
+                      "unknown member \"defualt\" of an animator controller (did you mean \"default\"?)"},
+        BadController{"misspelt member of a state", R"({"states": [{"name": "A", "sped": 2}]})",
+                      "/states/0/sped", "(did you mean \"speed\"?)"},
+        BadController{
+            "misspelt member of a transition",
+            R"({"states": [{"name": "A", "transitions": [{"to": "A", "exitTime": 1, "duraton": 1}]}]})",
+            "/states/0/transitions/0/duraton", "(did you mean \"duration\"?)"},
+        BadController{
+            "misspelt member of a track",
+            R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "alpha", "keys": [[0, 1]], "pth": "X"}]}}]})",
+            "/states/0/clip/tracks/0/pth", "(did you mean \"path\"?)"},
+        BadController{"misspelt member of a clip", R"({"states": [{"name": "A", "clip": {"lop": true}}]})",
+                      "/states/0/clip/lop", "(did you mean \"loop\"?)"},
+        BadController{
+            "misspelt property",
+            R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "postion", "keys": [[0, [0, 0]]]}]}}]})",
+            "/states/0/clip/tracks/0/property", "(did you mean \"position\"?)"},
+        BadController{"missing clip file", R"({"states": [{"name": "A", "clip": "anim/none.json"}]})",
+                      "/states/0/clip", "the asset \"anim/none.json\" does not exist"},
+        BadController{
+            "key value beyond a float",
+            R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "scale", "keys": [[0, 1e39]]}]}}]})",
+            "/states/0/clip/tracks/0/keys/0/1", "within a float's range"}),
     [](const auto& info) { return testing_support::ParamName(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "engine/input/input.hpp"
 #include "engine/input/input_script.hpp"
+#include "engine/json/content_error.hpp"
+#include "support/param_name.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
@@ -33,6 +36,41 @@ TEST(InputScriptTest, EventsApplyAtTheFirstFrameThatReachesTheirTime) {
     EXPECT_TRUE(input.GetButtonUp("Tap"));
     EXPECT_TRUE(script.finished());
 }
+
+struct BadScript {
+    const char* description;
+    const char* text;
+    const char* pointer;
+    const char* problem;
+};
+
+class BadScriptTest : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(BadScriptTest, IsAContentErrorAtTheEvent) {
+    const BadScript& bad = GetParam();
+    testing_support::TempDir dir;
+    std::string path = dir.Write("script.json", bad.text);
+    try {
+        engine::InputScript::Load(path);
+        FAIL() << "no error";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.file(), path);
+        EXPECT_EQ(e.pointer(), bad.pointer);
+        EXPECT_NE(e.problem().find(bad.problem), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScriptTest,
+    ::testing::Values(BadScript{"pointer beyond a float", R"([{"at": 1, "pointer": [1e39, 0.5]}])",
+                                "/0/pointer", "fractions of the screen, 0 to 1"},
+                      BadScript{"pointer off the screen", R"([{"at": 1, "pointer": [0.5, -0.5]}])",
+                                "/0/pointer", "fractions of the screen, 0 to 1"},
+                      BadScript{"time before the start", R"([{"at": -1, "press": "Tap"}])", "/0/at",
+                                "expected seconds, 0 or more"},
+                      BadScript{"misspelt member", R"([{"at": 1, "pres": "Tap"}])", "/0/pres",
+                                "(did you mean \"press\"?)"}),
+    [](const auto& info) { return testing_support::ParamName(info.param.description); });
 
 TEST(InputTest, AConsumedPressHidesItsDownAndItsUpFromGameplay) {
     engine::Input input;

@@ -6,6 +6,7 @@
 #include "engine/pool/object_pool.hpp"
 #include "engine/reflect/registry.hpp"
 #include "game/effects/pool_extension_methods.hpp"
+#include "support/param_name.hpp"
 #include "support/test_world.hpp"
 
 namespace {
@@ -60,6 +61,53 @@ TEST_F(PoolTest, AReturnedInstanceIsReusedAsIfNew) {
     EXPECT_EQ(probe->starts, 2);
     EXPECT_EQ(t.world.system<engine::ObjectPool>().pooledCount(asset), 1u);
 }
+
+// A template taken with its own placement, returned and taken again.
+struct OwnPlacementCase {
+    const char* templatePath;
+    engine::Vec3 position;
+    float zAngle;
+    float scaleX;
+};
+
+class PoolPlacementTest : public ::testing::TestWithParam<OwnPlacementCase> {
+protected:
+    TestWorld t;
+};
+
+TEST_P(PoolPlacementTest, AReusedInstanceGetsTheTemplatesOwnPlacementAsTheFirstDid) {
+    const OwnPlacementCase& c = GetParam();
+    auto asset = t.world.assets().Load<engine::TemplateAsset>(c.templatePath);
+    engine::GameObject& parent = t.world.CreateObject("Parent");
+    parent.transform().SetPosition({10, 0, 0});
+    for (int take = 0; take < 2; ++take) {
+        SCOPED_TRACE(take == 0 ? "new" : "reused");
+        engine::GameObject& go =
+            PoolExtensionMethods::PoolInstantiate(t.world, asset, &parent.transform(), false);
+        const engine::Transform& tr = go.transform();
+        EXPECT_EQ(tr.parent(), &parent.transform());
+        EXPECT_NEAR(glm::distance(tr.localPosition(), c.position), 0, 1e-5f);
+        EXPECT_NEAR(tr.zAngle(), c.zAngle, 1e-3f);
+        EXPECT_FLOAT_EQ(tr.localScale().x, c.scaleX);
+        go.transform().SetLocalPosition({7, 7, 7});
+        go.transform().SetZAngle(-90);
+        go.transform().SetLocalScale(3);
+        PoolExtensionMethods::PoolDestroy(go);
+        t.Frames(1);
+    }
+    EXPECT_EQ(t.world.system<engine::ObjectPool>().pooledCount(asset), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, PoolPlacementTest,
+    ::testing::Values(OwnPlacementCase{"templates/turned_effect.json", {0, 0, 0}, 45, 2},
+                      // An instance of another template: its placement over the inner one's.
+                      OwnPlacementCase{"templates/placed_instance.json", {1, 2, 0}, 45, 2},
+                      OwnPlacementCase{"templates/pooled_effect.json", {0, 0, -1}, 0, 0.5f}),
+    [](const auto& info) {
+        std::string name = info.param.templatePath;
+        return testing_support::ParamName(name.substr(10, name.size() - 15));
+    });
 
 TEST_F(PoolTest, AnInstanceStillInUseIsNotHandedOutTwice) {
     engine::GameObject& a = Take({0, 0, 0});

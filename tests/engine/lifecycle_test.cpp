@@ -93,6 +93,71 @@ TEST_F(LifecycleTest, DeactivatingAParentStopsItsChildrenAndReactivatingDoesNotS
     EXPECT_EQ(Take(), (std::vector<std::string>{"child:OnEnable", "child:Update", "child:LateUpdate"}));
 }
 
+// The effective flag by its definition: the object and each of its parents active.
+bool ActiveByDefinition(const engine::GameObject& go) {
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent())
+        if (!t->gameObject().activeSelf()) return false;
+    return true;
+}
+
+// Notes what its object's effective flag is when it hears of a change.
+class ActivityWitness : public engine::Component {
+public:
+    void OnEnable() override { Note("on"); }
+    void OnDisable() override { Note("off"); }
+
+private:
+    void Note(const char* what) {
+        bool active = gameObject().activeInHierarchy();
+        EXPECT_EQ(active, ActiveByDefinition(gameObject())) << gameObject().name() << " " << what;
+        Journal().push_back(gameObject().name() + ":" + what + (active ? " active" : " inactive"));
+    }
+};
+ENGINE_COMPONENT(ActivityWitness);
+
+TEST_F(LifecycleTest, TheEffectiveActiveFlagFollowsEveryChangeOfAFlagOrAParent) {
+    auto& root =
+        t.Build({{"name", "Root"},
+                 {"children",
+                  {{{"name", "A"},
+                    {"children",
+                     {{{"name", "B"},
+                       {"active", false},
+                       {"children", {{{"name", "C"}, {"components", {{{"type", "ActivityWitness"}}}}}}}}}}},
+                   {{"name", "D"}, {"components", {{{"type", "ActivityWitness"}}}}}}}});
+    engine::Transform& rt = root.transform();
+    engine::GameObject& a = rt.Find("A")->gameObject();
+    engine::GameObject& b = rt.Find("A/B")->gameObject();
+    engine::GameObject& c = rt.Find("A/B/C")->gameObject();
+    engine::GameObject& d = rt.Find("D")->gameObject();
+    engine::GameObject& loose = t.world.CreateObject("Loose");
+    auto agrees = [&](const char* step) {
+        for (engine::GameObject* go : {&root, &a, &b, &c, &d, &loose})
+            EXPECT_EQ(go->activeInHierarchy(), ActiveByDefinition(*go)) << step << ": " << go->name();
+    };
+    agrees("built");
+    b.SetActive(true);
+    agrees("B on");
+    root.SetActive(false);
+    agrees("root off");
+    c.transform().SetParent(&loose.transform());
+    agrees("C moved under an active root");
+    loose.transform().SetParent(&d.transform());
+    agrees("the loose root moved under the inactive tree");
+    root.SetActive(true);
+    agrees("root on");
+    a.SetActive(false);
+    d.transform().SetParent(&b.transform());
+    agrees("D moved under the inactive A");
+    d.transform().SetParent(nullptr);
+    agrees("D made a root");
+    t.world.DestroyImmediate(b);
+    agrees("B destroyed");
+    // Every handler saw the flag of the moment: on when enabled, off when disabled.
+    for (const std::string& line : Take())
+        EXPECT_TRUE(line.ends_with(":on active") || line.ends_with(":off inactive")) << line;
+}
+
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameButHidesTheObjectAtOnce) {
     auto& go = t.Build({{"name", "Doomed"}, {"tag", "Player"}, {"components", {{{"type", "Recorder"}}}}});
     engine::Ref<engine::GameObject> ref(&go);

@@ -156,6 +156,16 @@ TEST_F(WormholeTest, ACometDrawnInPassesTheCentreFastUntilItIsCloseAndSlow) {
     EXPECT_GE(fastPasses, 2);  // it swung through the centre before it was caught
 }
 
+TEST_F(WormholeTest, ACometAtANaNPositionIsNeverNear) {
+    Load({0.05f, 0});  // close and slow: swallowed in its first step
+    cometBody->transform().SetPosition({NAN, NAN, 0});
+    // The wormhole's own step alone: the physics would not take such a place.
+    t.world.FindObjectOfType<game::Wormhole>()->FixedUpdate();
+    EXPECT_FALSE(Swallowed(*cometBody));
+    EXPECT_TRUE(events.cameraRequests.empty());
+    cometBody->transform().SetPosition({0.05f, 0, 0});
+}
+
 TEST_F(WormholeTest, ABodyOutsideThePullZoneIsLeftAlone) {
     Load({0.66f, 0});
     cometBody->SetVelocity({0, 1});

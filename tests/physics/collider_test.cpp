@@ -94,7 +94,9 @@ TEST_F(ColliderTest, APolygonWhoseEdgesCrossIsAContentErrorAtItsPoints) {
 }
 
 TEST_F(ColliderTest, ACircleOfRadiusZeroTouchesNothingUntilItGrows) {
-    auto& post = t.Build(Object("Post", {0, 0}, {Circle(0)}));
+    // Authored radii are above 0 (a content error otherwise); code may shrink one to nothing.
+    auto& post = t.Build(Object("Post", {0, 0}, {Circle(0.5f)}));
+    post.GetComponent<engine::CircleCollider2D>()->SetRadius(0);
     EXPECT_LT(FirstHitDistance({-5, 0}, {1, 0}), 0);
     post.GetComponent<engine::CircleCollider2D>()->SetRadius(1);
     EXPECT_NEAR(FirstHitDistance({-5, 0}, {1, 0}), 4, 1e-4f);

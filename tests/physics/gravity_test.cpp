@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/physics/affected_by_gravity.hpp"
@@ -63,6 +64,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, GravityRangeTest,
                                            RangeCase{"JustBeyondMaxRange", 10.001f, 0, false, false},
                                            RangeCase{"InsideMinRange", 5, 6, true, false},
                                            RangeCase{"BetweenTheRanges", 5, 4, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GravityTest, ABodyAtANaNPositionIsInNoSourcesRange) {
+    auto& source = Source("Planet", {3, 0}, {});
+    auto& body = Body({0, 0}, 0.1f);
+    t.Steps(1);
+    ASSERT_EQ(body.CurrentGravitySource(), &source);
+    body.transform().SetPosition({NAN, NAN, 0});
+    body.FixedUpdate();  // the body's own step alone: the physics would not take such a place
+    EXPECT_EQ(body.CurrentGravitySource(), nullptr);
+    body.transform().SetPosition({0, 0, 0});
+}
+
+struct BadMass {
+    const char* name;
+    const char* type;
+    float mass;
+};
+
+class GravityMassTest : public ::testing::TestWithParam<BadMass> {};
+
+TEST_P(GravityMassTest, AMassThatCouldMakeAPullInfiniteOrVanishIsAContentError) {
+    testing_support::TestWorld t;
+    const BadMass& bad = GetParam();
+    try {
+        t.Build(Object("Thing", {0, 0}, {{{"type", bad.type}, {"Mass", bad.mass}}}));
+        FAIL() << "no error";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.pointer(), "/components/0/Mass");
+        EXPECT_NE(e.problem().find("expected above 0 and at most 1000000"), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Masses, GravityMassTest,
+                         ::testing::Values(BadMass{"HugeSource", "GravitySource", 3e38f},
+                                           BadMass{"ZeroSource", "GravitySource", 0},
+                                           BadMass{"NegativeBody", "AffectedByGravity", -1},
+                                           BadMass{"HugeBody", "AffectedByGravity", 2e6f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GravityTest, TheLastSourceInRangeHoldsTheBodyAndEveryOnePulls) {

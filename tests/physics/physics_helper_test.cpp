@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/box_collider_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 #include "game/physics/affected_by_gravity.hpp"
@@ -84,5 +86,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, GravitationalForceTest,
                                            Pull{"NearerThanTwo", 1, 0, 2 * 17 / 4.01f},
                                            Pull{"InsideMinRange", 1, 1.5f, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GravitationalForceTest, ASourceAtNoNumberedPlacePullsWithNoForce) {
+    testing_support::TestWorld t;
+    auto& source = t.Build(Object("Planet", {10, 0}, {{{"type", "GravitySource"}, {"Mass", 2}}}));
+    auto& body = t.Build(Object("Body", {0, 0}, {Rigidbody(), {{"type", "AffectedByGravity"}, {"Mass", 1}}}));
+    t.world.RunPendingStarts();
+    source.transform().SetPosition({NAN, 0, 0});
+    Vec3 force = PhysicsHelper::CalculateGravitationalForce(*body.GetComponent<game::AffectedByGravity>(),
+                                                            *source.GetComponent<game::GravitySource>());
+    EXPECT_EQ(force, Vec3(0));
+}
 
 }  // namespace
