@@ -282,7 +282,13 @@ void FieldCodec<std::shared_ptr<const T>>::Read(std::shared_ptr<const T>& out, c
         return;
     }
     if (!j.is_string()) ctx.Fail("expected the path of an asset, or null");
-    RequireAsset(j.get<std::string>(), ctx);
-    out = ctx.assets().template Load<T>(j.get<std::string>());
+    const std::string& path = j.get_ref<const std::string&>();
+    RequireAsset(path, ctx);
+    try {
+        out = ctx.assets().template Load<T>(path);
+    } catch (const ContentError& e) {
+        // Said where it is referred to, with the asset's own place and problem.
+        ctx.Fail("the asset \"" + path + "\" cannot be used: " + e.what());
+    }
 }
 }  // namespace engine

@@ -338,4 +338,22 @@ TEST(ContentErrorTest, JsonNestedTooDeeplyIsTheFilesError) {
     expectDepthError([&] { engine::InputScript::Load(script); }, script);
 }
 
+// An asset that exists but cannot be used is reported where it is referred to, with its own
+// file and problem.
+TEST(ContentErrorTest, ABadAssetIsReportedWhereItIsReferredTo) {
+    testing_support::TempDir dir;
+    dir.Write("art/huge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>" + std::string(2 << 20, ' '));
+    TestWorld t;
+    t.world.assets().AddRoot(dir.path().string());
+    try {
+        t.Build({{"components", {{{"type", "SvgRenderer"}, {"Art", "art/huge.svg"}}}}});
+        FAIL() << "no error for an SVG beyond the size limit";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.file(), "inline.json");
+        EXPECT_EQ(e.pointer(), "/components/0/Art");
+        EXPECT_NE(e.problem().find("art/huge.svg"), std::string::npos) << e.what();
+        EXPECT_NE(e.problem().find("bytes"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
