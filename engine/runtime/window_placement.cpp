@@ -20,9 +20,10 @@ SDL_Rect PlaceWindow(Size wanted, const SDL_Rect& usable, const WindowFrame& fra
 
 SDL_Rect PlaceWindowOnDisplay(Size wanted, int display, const WindowFrame& frame) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
-        return {SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                wanted.width, wanted.height};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        return {centred, centred, wanted.width, wanted.height};
+    }
     return PlaceWindow(wanted, usable, frame);
 }
 
