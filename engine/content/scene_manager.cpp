@@ -117,7 +117,7 @@ void SceneManager::LoadSceneNow(const std::string& name, const nlohmann::json& j
     world_.ReapDestroyed();
 
     activeName_ = name;
-    int sceneId = ++nextSceneId_;
+    int sceneId = activeScene_ = ++nextSceneId_;
     if (Trace* trace = world_.trace()) trace->Write({{"scene", name}});
 
     ObjectBuilder builder(world_);

@@ -43,6 +43,8 @@ public:
 
     const std::string& activeSceneName() const { return activeName_; }
     int activeSceneIndex() const { return IndexOf(activeName_); }
+    // The scene number of the active scene's objects (GameObject::scene()).
+    int activeScene() const { return activeScene_; }
 
     // Replaces all loaded scenes at the end of the frame.
     void LoadScene(const std::string& name);
@@ -61,6 +63,7 @@ private:
     World& world_;
     std::vector<std::string> sceneList_;
     std::string activeName_;
+    int activeScene_ = 0;
     std::string pendingName_;
     std::shared_ptr<AsyncSceneLoad> pendingAsync_;
     int nextSceneId_ = 1;

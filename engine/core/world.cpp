@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/assets.hpp"
+#include "engine/log/trace.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace engine {
@@ -10,7 +11,11 @@ namespace engine {
 World::World()
     : assets_(std::make_unique<Assets>()),
       defaultPlatform_(std::make_unique<Platform>()),
-      platform_(defaultPlatform_.get()) {}
+      platform_(defaultPlatform_.get()) {
+    time_.OnTimeScaleChanged([this](float scale) {
+        if (trace_) trace_->Write({{"timeScale", scale}});
+    });
+}
 
 World::~World() {
     Clear();

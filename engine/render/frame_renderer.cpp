@@ -5,8 +5,8 @@
 
 #include "engine/core/world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/full_screen_pass.hpp"
 #include "engine/render/image_asset.hpp"
-#include "engine/render/image_effect.hpp"
 #include "engine/render/quad_drawing.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/software_renderer.hpp"
@@ -125,7 +125,7 @@ void FrameRenderer::Draw(World& world) {
         DrawCamera(*camera);
     std::erase_if(backdrops_, [&](const auto& entry) { return entry.second.lastFrame != frame_; });
     DrawScreenSpace();
-    ApplyImageEffects();
+    ApplyFullScreenPasses();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -186,12 +186,12 @@ void FrameRenderer::DrawScreenSpace() {
     }
 }
 
-void FrameRenderer::ApplyImageEffects() {
+void FrameRenderer::ApplyFullScreenPasses() {
     for (const Camera* camera : cameras_)
-        for (const ImageEffect* effect : camera->gameObject().GetComponents<ImageEffect>())
-            if (effect->enabled() && effect->material()) {
+        for (FullScreenPass* pass : camera->gameObject().GetComponents<FullScreenPass>())
+            if (const Material* material = pass->enabled() ? pass->PreparePass() : nullptr) {
                 SetArea(AreaOf(*camera));
-                effect->material()->Apply(renderer_, area_);
+                material->Apply(renderer_, area_);
             }
 }
 

@@ -5,7 +5,7 @@
 //      debug outlines on top while debug drawing is on;
 //   2. the screen-space renderers (canvases) over all cameras, sorted the same way, with the
 //      world renderers nested in them (drawn in their space);
-//   3. the cameras' full-screen passes (image effects), in depth order.
+//   3. the cameras' full-screen passes (FullScreenPass), in depth order.
 // It is the RenderContext the renderers draw with.
 
 #include <SDL.h>
@@ -79,7 +79,7 @@ private:
     // backdrop texture; false when only the colour was drawn (the layer is left to draw).
     bool DrawBackdrop(const Camera& camera);
     void DrawScreenSpace();
-    void ApplyImageEffects();
+    void ApplyFullScreenPasses();
     void SetArea(const SDL_Rect& area);
     SDL_Rect AreaOf(const Camera& camera) const;
     // Whether a camera paints its background over the whole output (no need to clear it).

@@ -3,6 +3,9 @@
 // the time scale is 0; real time advances by the unscaled frame time. Inside a physics step
 // deltaTime() is the physics step and time() the physics clock, as components expect.
 
+#include <functional>
+#include <utility>
+
 namespace engine {
 
 class Time {
@@ -21,7 +24,12 @@ public:
     double unscaledTime() const { return unscaledTime_; }
     float fixedDeltaTime() const { return FixedDeltaTime; }
     float timeScale() const { return timeScale_; }
-    void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    void SetTimeScale(float scale) {
+        float previous = std::exchange(timeScale_, scale < 0 ? 0 : scale);
+        if (timeScale_ != previous && timeScaleChanged_) timeScaleChanged_(timeScale_);
+    }
+    // Called with the new scale whenever it changes, whoever changes it (the world traces it).
+    void OnTimeScaleChanged(std::function<void(float)> listener) { timeScaleChanged_ = std::move(listener); }
     long long frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
@@ -59,6 +67,7 @@ private:
     double unscaledTime_ = 0;
     double accumulator_ = 0;
     float timeScale_ = 1;
+    std::function<void(float)> timeScaleChanged_;
     long long frameCount_ = 0;
     bool inFixedStep_ = false;
 };
