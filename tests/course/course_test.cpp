@@ -173,6 +173,13 @@ void FrameWith(TestWorld& t, F&& events) {
     t.Frames(1);
 }
 
+// A course with its turn state and nothing else: the test brings the dialogs.
+json BareCourse() {
+    return {{"objects",
+             {{{"name", "Course"}, {"components", {{{"type", "CourseProperties"}}}}},
+              {{"name", "State"}, {"components", {{{"type", "InGameStateManager"}}}}}}}};
+}
+
 struct MenuCase {
     const char* name;
     bool pauseOpen;
@@ -185,7 +192,7 @@ class MenuReleaseTest : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(MenuReleaseTest, OpensThePauseDialogOnlyWhenNoDialogIsOpen) {
     const MenuCase& p = GetParam();
     TestWorld t;
-    engine::Scenes(t.world).LoadSceneNow("Scene-Course-1-1", CourseScene("Candy", false), "course.json");
+    engine::Scenes(t.world).LoadSceneNow("Scene-Course-1-1", BareCourse(), "course.json");
     auto& menu = t.world.CreateObject("HUD").AddComponent<FakeMenu>();
     auto& panel = t.world.CreateObject("Course Clear").AddComponent<FakePanel>();
     menu.open = p.pauseOpen;
@@ -206,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, MenuReleaseTest,
 
 TEST(MenuReleaseTest, DoesNothingInACourseWithoutTheMenu) {
     TestWorld t;
-    engine::Scenes(t.world).LoadSceneNow("Scene-Course-1-1", CourseScene("Candy", false), "course.json");
+    engine::Scenes(t.world).LoadSceneNow("Scene-Course-1-1", BareCourse(), "course.json");
     t.Frames(1);
     FrameWith(t, [&] {
         t.world.input().Press("Menu");
