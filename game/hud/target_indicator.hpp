@@ -28,7 +28,7 @@ public:
         // Share of the way from the comet to the target where the indicator aims to sit.
         static constexpr float AnchorShare = 0.85f;
         // Margin inside the view's edges, in zoom units.
-        static constexpr float EdgeMargin = 2;
+        static constexpr float EdgeMargin = 2.8f;
         // Share of the way to its anchor the indicator moves each frame.
         static constexpr float GlideShare = 0.5f;
         // Size factor change per second while growing in or shrinking away.

@@ -14,6 +14,7 @@
 #include "engine/content/scene_manager.hpp"
 #include "engine/log/log.hpp"
 #include "engine/log/trace.hpp"
+#include "engine/ui/text.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/course/in_game_state_manager.hpp"
 #include "game/flow/fade_controller.hpp"
@@ -118,6 +119,27 @@ TEST_F(InGameMenuTest, EveryCourseBeginsPlayingWithTheModalLayerHidden) {
     EXPECT_EQ(t.world.time().timeScale(), 1);
     EXPECT_FALSE(Visible());
     EXPECT_TRUE(t.world.FindWithTag("HUD")->transform().Find("Menu")->gameObject().activeSelf());
+}
+
+TEST_F(InGameMenuTest, EachPanelShowsForItsOwnDialogOnly) {
+    InGameMenu& menu = Load();
+    engine::Transform& hud = t.world.FindWithTag("HUD")->transform();
+    engine::Transform& pause = *hud.Find("Menu/Pause");
+    engine::Transform& clear = *hud.Find("Menu/Course Clear");
+    auto text = [&](const char* path) {
+        return hud.Find(path)->gameObject().GetComponent<engine::Text>()->String;
+    };
+    EXPECT_EQ(text("Menu/Pause/Heading"), "Paused");
+    EXPECT_EQ(text("Menu/Pause/Title"), "Neptune - 7");
+    EXPECT_EQ(text("Menu/Pause/Buttons/Leave/Label"), "Exit");
+    menu.ShowMenu();
+    EXPECT_EQ(pause.localScale(), engine::Vec3(1));
+    EXPECT_EQ(clear.localScale(), engine::Vec3(0));
+    menu.HideMenu();
+    GlobalEvents::BroadcastCourceClearEvent();
+    EXPECT_EQ(pause.localScale(), engine::Vec3(0));
+    EXPECT_EQ(clear.localScale(), engine::Vec3(1));
+    EXPECT_EQ(text("Menu/Course Clear/Course Name"), "Neptune - 7");
 }
 
 struct ClearCase {
