@@ -115,6 +115,8 @@ private:
     void Burst();
     // Ends the aim without a launch (OnAimEnd).
     void CancelAim();
+    // Ends an aim under way without a launch and hides it.
+    void BreakOffAim();
     void StopLaunchParticles();
     void FollowArrowWithParticles();
     bool CameraAllowsLaunch() const;
