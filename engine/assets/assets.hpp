@@ -2,7 +2,11 @@
 // The asset cache: every asset is loaded once per path (relative to the content folder) and
 // shared. An asset type T is loadable when it has
 //   static std::shared_ptr<const T> Load(Assets& assets, const std::string& path);
-// which throws ContentError naming the file when it is bad.
+// which throws ContentError naming the file when it is bad. Assets are immutable once loaded,
+// so a copy of the cache may load more on another thread (a scene loaded ahead) and be adopted
+// back on the main thread. A type may also have
+//   void Prefetch() const;
+// doing on that thread what its use would do later on the main one (reading a font's file).
 
 #include <any>
 #include <map>
@@ -14,6 +18,13 @@
 #include <vector>
 
 namespace engine {
+
+// An asset by its type and path.
+struct AssetKey {
+    std::type_index type;
+    std::string path;
+    bool operator==(const AssetKey&) const = default;
+};
 
 class Assets {
 public:
@@ -38,6 +49,15 @@ public:
         cache_[key] = asset;
         return asset;
     }
+    // The asset if it has been loaded, else null.
+    template <class T>
+    std::shared_ptr<const T> Find(const std::string& path) const {
+        auto it = cache_.find(std::make_pair(std::type_index(typeid(T)), path));
+        return it == cache_.end() ? nullptr : std::any_cast<std::shared_ptr<const T>>(it->second);
+    }
+    bool Loaded(const AssetKey& key) const { return cache_.contains(std::make_pair(key.type, key.path)); }
+    // Takes over the assets a copy of this cache loaded that this one has not.
+    void Adopt(const Assets& copy) { cache_.insert(copy.cache_.begin(), copy.cache_.end()); }
 
     // Whole-file helpers for asset loaders; both throw ContentError naming the file.
     std::string ReadText(const std::string& path) const;

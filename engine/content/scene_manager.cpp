@@ -60,41 +60,87 @@ bool SceneManager::SceneFileExists(const std::string& name) const {
     return IsSceneName(name) && world_.assets().Exists(ScenePath(name));
 }
 
-void SceneManager::LoadScene(const std::string& name) {
-    RequestedScenePath(name);
-    pendingName_ = name;
+bool SceneManager::Found(const std::string& name) {
+    return SceneFileExists(name) || Refuse("\"" + name + "\"", name);
 }
 
-void SceneManager::LoadScene(int index) {
-    if (index >= 0 && index < static_cast<int>(sceneList_.size()))
-        pendingName_ = sceneList_[static_cast<size_t>(index)];
-    else
-        Log::Error("No scene at position " + std::to_string(index) + " of the scene list");
+bool SceneManager::Refuse(const std::string& asked, const std::string& name) {
+    Log::Error("Cannot load the scene " + asked + ": there is no such scene; \"" + activeName_ + "\" stays");
+    LoadFailed.Broadcast(name);
+    return false;
+}
+
+SceneManager::Pending SceneManager::Start(const std::string& name) {
+    std::unique_ptr<PreloadStage> stage = preloader_ ? preloader_->NewStage() : nullptr;
+    return {std::make_unique<ScenePreload>(name, world_.assets(), std::move(stage)), preloader_, nullptr};
+}
+
+bool SceneManager::LoadScene(const std::string& name) {
+    RequestedScenePath(name);
+    if (!Found(name)) return false;
+    if (pendingAsync_ && pendingAsync_->preload->name() == name) {
+        pendingLoad_ = std::move(pendingAsync_);
+        pendingAsync_.reset();
+    } else {
+        pendingLoad_ = Start(name);
+    }
+    pendingLoad_->preload->AllowAll();
+    return true;
+}
+
+bool SceneManager::LoadScene(int index) {
+    if (index < 0 || index >= static_cast<int>(sceneList_.size()))
+        return Refuse("at position " + std::to_string(index) + " of the scene list", "");
+    return LoadScene(sceneList_[static_cast<size_t>(index)]);
 }
 
 std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& name) {
     RequestedScenePath(name);
-    pendingAsync_ = std::make_shared<AsyncSceneLoad>();
-    pendingAsync_->name_ = name;
-    pendingAsync_->allowSceneActivation = true;
-    return pendingAsync_;
+    if (!Found(name)) return nullptr;
+    pendingAsync_ = Start(name);
+    if (loading_ == Loading::OnSchedule)
+        pendingAsync_->preload->Allow(UnitsPerFrame);
+    else
+        pendingAsync_->preload->AllowAll();
+    pendingAsync_->async = std::make_shared<AsyncSceneLoad>();
+    pendingAsync_->async->name_ = name;
+    return pendingAsync_->async;
 }
 
 void SceneManager::EndOfFrame() {
-    if (pendingAsync_) {
-        auto op = pendingAsync_;
-        // Reading the file is the first step; activation waits for permission.
-        op->progress_ = std::min(0.9f, 0.3f * static_cast<float>(++op->framesWaited));
-        if (op->progress_ >= 0.9f && op->allowSceneActivation) {
-            pendingAsync_.reset();
-            LoadSceneNow(op->name_);
-            op->progress_ = 1;
-            op->done_ = true;
-        }
+    if (pendingLoad_) {
+        // Every loaded scene is replaced: a pending asynchronous load of another is given up.
+        pendingAsync_.reset();
+        Pending load = std::move(*pendingLoad_);
+        pendingLoad_.reset();
+        load.preload->WaitFinished();
+        Apply(std::move(load));
+        return;
     }
-    if (!pendingName_.empty()) {
-        std::string name = std::exchange(pendingName_, {});
-        LoadSceneNow(name);
+    if (!pendingAsync_) return;
+    ScenePreload& preload = *pendingAsync_->preload;
+    AsyncSceneLoad& async = *pendingAsync_->async;
+    bool finished = loading_ == Loading::OnSchedule ? preload.WaitIdle() : preload.finished();
+    async.progress_ = WorkProgress * preload.progress();
+    if (finished && async.allowSceneActivation) {
+        Pending load = std::move(*pendingAsync_);
+        pendingAsync_.reset();
+        Apply(std::move(load));
+    } else if (loading_ == Loading::OnSchedule) {
+        preload.Allow(UnitsPerFrame);
+    }
+}
+
+void SceneManager::Apply(Pending pending) {
+    ScenePreload& preload = *pending.preload;
+    const nlohmann::json& scene = preload.scene();
+    world_.assets().Adopt(preload.assets());
+    LoadSceneNow(preload.name(), scene, preload.file());
+    if (preload.stage() && pending.preloader && pending.preloader == preloader_)
+        preloader_->Take(*preload.stage(), world_.assets());
+    if (pending.async) {
+        pending.async->progress_ = 1;
+        pending.async->done_ = true;
     }
 }
 

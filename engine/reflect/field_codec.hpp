@@ -291,4 +291,39 @@ void FieldCodec<std::shared_ptr<const T>>::Read(std::shared_ptr<const T>& out, c
         ctx.Fail("the asset \"" + path + "\" cannot be used: " + e.what());
     }
 }
+
+// The assets a field's value names (an asset, or a list of them), loaded ahead of reading the
+// field: into a copy of the cache, on a worker thread (see ScenePreload). Each one loaded is
+// listed; a value that names no asset, or one that fails, is passed over, for reading the
+// field to report.
+template <class M>
+struct AssetsAhead {
+    static constexpr bool named = false;
+};
+template <class T>
+struct AssetsAhead<std::shared_ptr<const T>> {
+    static constexpr bool named = true;
+    static void Load(Assets& assets, const nlohmann::json& j, std::vector<AssetKey>& loaded) {
+        if (!j.is_string()) return;
+        const std::string& path = j.get_ref<const std::string&>();
+        if (!assets.Exists(path)) return;
+        try {
+            bool fresh = !assets.Find<T>(path);
+            std::shared_ptr<const T> asset = assets.Load<T>(path);
+            if constexpr (requires { asset->Prefetch(); })
+                if (fresh) asset->Prefetch();
+            loaded.push_back({typeid(T), path});
+        } catch (const ContentError&) {
+        }
+    }
+};
+template <class T>
+struct AssetsAhead<std::vector<std::shared_ptr<const T>>> {
+    static constexpr bool named = true;
+    static void Load(Assets& assets, const nlohmann::json& j, std::vector<AssetKey>& loaded) {
+        if (j.is_array())
+            for (const nlohmann::json& item : j)
+                AssetsAhead<std::shared_ptr<const T>>::Load(assets, item, loaded);
+    }
+};
 }  // namespace engine

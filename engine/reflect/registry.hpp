@@ -37,6 +37,9 @@ struct FieldInfo {
     bool poolRestore = false;
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
     std::function<void(Component& destination, const Component& source)> copy;
+    // For a field that names assets: loads them ahead into a cache and lists them (see
+    // AssetsAhead); empty for other fields.
+    std::function<void(Assets&, const nlohmann::json&, std::vector<AssetKey>&)> loadAhead;
 };
 
 struct OperationInfo {
@@ -119,6 +122,7 @@ private:
         f.copy = [member](Component& dst, const Component& src) {
             static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
         };
+        if constexpr (AssetsAhead<M>::named) f.loadAhead = &AssetsAhead<M>::Load;
         info_.fields.push_back(std::move(f));
         return *this;
     }

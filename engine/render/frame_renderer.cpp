@@ -11,6 +11,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/render/software_renderer.hpp"
 #include "engine/render/sorting_layers.hpp"
+#include "engine/render/svg_preload.hpp"
 #include "engine/render/texture_upload.hpp"
 
 namespace engine {
@@ -42,6 +43,23 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* output, Raster
 FrameRenderer::~FrameRenderer() {
     for (auto& [image, texture] : images_)
         SDL_DestroyTexture(texture.texture);
+}
+
+std::unique_ptr<PreloadStage> FrameRenderer::NewStage() {
+    std::set<std::string> drawn;
+    svgCache_.ListArtWithTextures(drawn);
+    trimmedSvgCache_.ListArtWithTextures(drawn);
+    return std::make_unique<SvgPreload>(std::move(drawn));
+}
+
+void FrameRenderer::Take(PreloadStage& stage, Assets& assets) {
+    for (SvgPreload::Preview& p : static_cast<SvgPreload&>(stage).TakePreviews()) {
+        // The world's asset of that path (the scene was built with it), which is this one
+        // unless the world loaded the file meanwhile.
+        const SvgAsset& svg = *assets.Load<SvgAsset>(p.svg->path);
+        svgCache_.Offer(svg, p.width, p.height, p.whole);
+        trimmedSvgCache_.Offer(svg, p.width, p.height, p.trimmed);
+    }
 }
 
 SDL_Texture* FrameRenderer::SvgTexture(const SvgAsset& svg, int pixelWidth, int pixelHeight) {

@@ -6,7 +6,8 @@
 //   2. the screen-space renderers (canvases) over all cameras, sorted the same way, with the
 //      world renderers nested in them (drawn in their space);
 //   3. the cameras' full-screen passes (FullScreenPass), in depth order.
-// It is the RenderContext the renderers draw with.
+// It is the RenderContext the renderers draw with, and the scene loader's preloader: a scene
+// loaded ahead brings first rasters of its art (SvgPreload) for the SVG caches.
 
 #include <SDL.h>
 
@@ -16,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/scene_preload.hpp"
 #include "engine/core/debug_draw.hpp"
 #include "engine/render/backdrop_cache.hpp"
 #include "engine/render/line_mesh.hpp"
@@ -28,7 +30,7 @@ namespace engine {
 class World;
 class Renderer;
 
-class FrameRenderer : public RenderContext, private DebugDraw {
+class FrameRenderer : public RenderContext, public ScenePreloader, private DebugDraw {
 public:
     // `output`: the surface a software renderer without a window draws to (see
     // SoftwareCompositor); `rasterizing`: where large SVG art is rasterized (see SvgCache).
@@ -48,6 +50,10 @@ public:
         auto it = backdrops_.find(&camera);
         return it == backdrops_.end() ? 0 : it->second.cache.builds();
     }
+
+    // ScenePreloader
+    std::unique_ptr<PreloadStage> NewStage() override;
+    void Take(PreloadStage& stage, Assets& assets) override;
 
     // RenderContext
     SDL_Renderer* sdl() override { return renderer_; }

@@ -101,6 +101,11 @@ int SvgCache::textureCount() const {
     return n;
 }
 
+void SvgCache::ListArtWithTextures(std::set<std::string>& paths) const {
+    for (auto& [svg, art] : arts_)
+        if (!art.entries.empty()) paths.insert(art.path);
+}
+
 SvgCache::Entry* SvgCache::Find(Art& art, int width, int height, SDL_Color tint) {
     for (Entry& e : art.entries)
         if (e.width == width && e.height == height && SameColor(e.tint, tint)) return &e;
@@ -238,13 +243,26 @@ SvgCache::Entry* SvgCache::Lookup(const SvgAsset& svg, int width, int height) {
     return served;
 }
 
-SvgCache::Entry* SvgCache::Serve(const SvgAsset& svg, int width, int height) {
+SvgCache::Art& SvgCache::ArtOf(const SvgAsset& svg) {
     Art& art = arts_[&svg];
-    if (art.path != svg.path) {  // a new asset at the address of a released one
+    if (art.path != svg.path) {
         for (Entry& e : art.entries)
             Release(e);
         art = {svg.path, {}, {}};
     }
+    return art;
+}
+
+void SvgCache::Offer(const SvgAsset& svg, int width, int height, SvgRaster raster) {
+    Art& art = ArtOf(svg);
+    if (raster.surface && art.entries.empty())
+        AddRaster(art, width, height, std::move(raster));
+    else
+        SDL_FreeSurface(raster.surface);
+}
+
+SvgCache::Entry* SvgCache::Serve(const SvgAsset& svg, int width, int height) {
+    Art& art = ArtOf(svg);
     if (Entry* exact = Find(art, width, height)) return Used(*exact);
 
     auto [missing, fresh] = missing_.try_emplace({&svg, width, height}, Missing{frame_, frame_});

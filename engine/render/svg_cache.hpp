@@ -23,6 +23,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -67,10 +68,16 @@ public:
     // The artwork at about this size in a tint: the texture, the tint left to draw it with and
     // the part of the artwork it holds (see Get for an untrimming cache).
     TintedTexture GetTinted(const SvgAsset& svg, int width, int height, const Color& tint);
+    // A raster made elsewhere (the first one of a scene loaded ahead, see SvgPreload) for art
+    // that has no texture yet: it serves every size until the cache's own come. Otherwise, or
+    // when it failed, it is freed.
+    void Offer(const SvgAsset& svg, int width, int height, SvgRaster raster);
     // The step size at or above a pixel size.
     static int StepSize(int pixels);
 
     int textureCount() const;
+    // Adds the paths of the art that has textures.
+    void ListArtWithTextures(std::set<std::string>& paths) const;
     long long cachedPixels() const { return cachedPixels_; }
     // How many requests so far got a texture of another size than asked for, or a tint
     // still applied while drawing: a drawing made meanwhile is not yet at its best.
@@ -112,6 +119,8 @@ private:
     // How many octaves an entry's size is off a size, along its worse side.
     static double Octaves(const Entry& entry, int width, int height);
 
+    // The art's entries (emptied when a new asset took the address of a released one).
+    Art& ArtOf(const SvgAsset& svg);
     // The untinted entry serving a size, marked used; null when there is none.
     Entry* Lookup(const SvgAsset& svg, int width, int height);
     Entry* Serve(const SvgAsset& svg, int width, int height);

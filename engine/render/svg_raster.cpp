@@ -58,4 +58,11 @@ SvgRaster RasterizeSvg(const std::string& text, int width, int height, bool trim
     return raster;
 }
 
+SvgRaster TrimmedCopy(const SvgRaster& raster) {
+    SvgRaster copy{raster.surface ? SDL_DuplicateSurface(raster.surface) : nullptr, raster.content,
+                   raster.error};
+    if (copy.surface) TrimToContent(copy.surface, copy.content);
+    return copy;
+}
+
 }  // namespace engine

@@ -17,5 +17,7 @@ struct SvgRaster {
 // The artwork fitted into width x height pixels (keeping its aspect). Trimming crops it to
 // its non-transparent bounds when they leave out a tenth or more.
 SvgRaster RasterizeSvg(const std::string& text, int width, int height, bool trim = false);
+// A copy of a raster, trimmed as RasterizeSvg trims.
+SvgRaster TrimmedCopy(const SvgRaster& raster);
 
 }  // namespace engine

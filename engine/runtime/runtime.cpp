@@ -158,6 +158,8 @@ int Runtime::Run() {
         if (!options_.inputFile.empty()) script_ = InputScript::Load(options_.inputFile);
         SceneManager& scenes = Scenes(world_);
         scenes.LoadSceneList();
+        // Headless runs load scenes on schedule, so that every run sees the same frames.
+        scenes.SetLoading(options_.headless ? Loading::OnSchedule : Loading::WhenReady);
         if (presentation_ && !presentation_->Open(world_, options_)) return 4;
         std::string first = options_.scene.empty() ? scenes.sceneList().front() : options_.scene;
         if (!scenes.SceneFileExists(first)) {

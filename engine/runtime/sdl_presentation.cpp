@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/content/scene_manager.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/log.hpp"
 #include "engine/runtime/window_display.hpp"
@@ -11,6 +12,8 @@
 namespace engine {
 
 SdlPresentation::~SdlPresentation() {
+    if (world_)
+        if (auto* scenes = world_->findSystem<SceneManager>()) scenes->SetPreloader(nullptr);
     if (platform_) {
         // The platform outlives the window: leave it a display that only records.
         auto last = std::make_unique<Display>();
@@ -50,6 +53,8 @@ bool SdlPresentation::Open(World& world, const RuntimeOptions& options) {
     // Headless runs draw the same frames every time; a window never waits for a raster.
     frame_ = std::make_unique<FrameRenderer>(
         renderer_, nullptr, options.headless ? Rasterizing::OnSchedule : Rasterizing::WhenReady);
+    world_ = &world;
+    Scenes(world).SetPreloader(frame_.get());
     platform_ = &world.platform();
     int targetFrameRate = platform_->display().targetFrameRate();
     platform_->SetDisplay(std::make_unique<WindowDisplay>(window_, renderer_, options.headless));

@@ -3,7 +3,8 @@
 // smaller to fit a smaller screen (the accelerated renderer with vsync where there is one), or
 // headless the dummy video driver with the software renderer through the same drawing code.
 // Installs the window's Display, draws the world each frame, keeps to the target frame rate,
-// writes screenshots, and toggles debug outlines with F3.
+// writes screenshots, and toggles debug outlines with F3. Its frame renderer makes the first
+// rasters of scenes loaded ahead (the scene manager's preloader) while it is open.
 
 #include <SDL.h>
 
@@ -38,6 +39,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameRenderer> frame_;
+    World* world_ = nullptr;  // the one opened for, which outlives the presentation
     Platform* platform_ = nullptr;
     World* lastWorld_ = nullptr;
     Uint64 lastFrameEnd_ = 0;

@@ -5,13 +5,14 @@
 
 #include "engine/assets/assets.hpp"
 #include "engine/json/content_error.hpp"
+#include "engine/text/font_file.hpp"
 
 namespace engine {
 
 namespace {
-// Paths of the fonts being loaded, to catch fallbacks that lead back to themselves.
+// Paths of the fonts being loaded on this thread, to catch fallbacks that lead back to themselves.
 std::vector<std::string>& LoadingPaths() {
-    static std::vector<std::string> paths;
+    thread_local std::vector<std::string> paths;
     return paths;
 }
 
@@ -52,6 +53,12 @@ std::shared_ptr<const FontAsset> FontAsset::Load(Assets& assets, const std::stri
         }
     }
     return font;
+}
+
+void FontAsset::Prefetch() const {
+    FontFileBytes(file);
+    for (const auto& fallback : fallbacks)
+        fallback->Prefetch();
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ struct FontAsset {
     // Tried in order for characters the face has no glyph for (their own fallbacks are not).
     std::vector<std::shared_ptr<const FontAsset>> fallbacks;
     static std::shared_ptr<const FontAsset> Load(Assets& assets, const std::string& path);
+    // Reads the font files of the face and its fallbacks (see FontFileBytes).
+    void Prefetch() const;
 };
 
 using Font = std::shared_ptr<const FontAsset>;

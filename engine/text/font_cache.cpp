@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/log/log.hpp"
+#include "engine/text/font_file.hpp"
 
 namespace engine {
 
@@ -21,10 +22,14 @@ public:
     TTF_Font* Open(const FontAsset& asset, int pixelSize) {
         auto key = std::make_tuple(asset.file, asset.faceIndex, pixelSize);
         if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-        TTF_Font* font = ready_ ? TTF_OpenFontIndex(asset.file.c_str(), pixelSize, asset.faceIndex) : nullptr;
+        std::shared_ptr<const std::string> bytes = ready_ ? FontFileBytes(asset.file) : nullptr;
+        TTF_Font* font =
+            bytes ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1,
+                                        pixelSize, asset.faceIndex)
+                  : nullptr;
         if (!font)
             Log::Error("Cannot open the font " + asset.file + " (face " + std::to_string(asset.faceIndex) +
-                       "): " + TTF_GetError());
+                       "): " + (ready_ && !bytes ? "the file cannot be read" : TTF_GetError()));
         fonts_[key] = font;
         return font;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Open fonts, shared by every text: one TTF_Font per font file, face index and pixel size,
-// opened on first use and kept for the run.
+// opened on first use from the file's bytes (FontFileBytes) and kept for the run.
 
 #include <SDL_ttf.h>
 

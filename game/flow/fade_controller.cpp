@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/scene_manager.hpp"
 #include "engine/core/world.hpp"
 #include "engine/log/trace.hpp"
 #include "engine/reflect/registry.hpp"
@@ -13,7 +14,13 @@ ENGINE_COMPONENT(FadeController);
 void FadeController::Start() {
     post = world().FindObjectOfType<PostProcessing>();
     if (post) post->FadeValue = 1;
+    onLoadFailed =
+        engine::Scenes(world()).LoadFailed.SubscribeScoped(this, &FadeController::SceneManager_LoadFailed);
     BeginFadeIn();
+}
+
+void FadeController::SceneManager_LoadFailed(const std::string& /*sceneName*/) {
+    if (fadeValue_ > 0 || fadeTarget > 0) StartSequence(BeginFade(fadeValue_, 0, 0, Constants::FadeSeconds));
 }
 
 void FadeController::BeginFadeIn() {

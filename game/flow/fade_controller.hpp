@@ -5,9 +5,13 @@
 //   fade->StartSequence(fade->BeginFade(0, 1, 0, 0.75f));
 // A fade waits its delay (at least one frame), then skips the frame after that, whose frame
 // time may be long, and moves the value towards its target by the real frame time over the
-// duration. A newer fade replaces one that has not finished.
+// duration. A newer fade replaces one that has not finished. When a scene change fails (no
+// such scene) the scene stays, and its fade goes back to clear from where it is.
+
+#include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/subscription.hpp"
 #include "engine/object/ref.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/flow/post_processing.hpp"
@@ -35,6 +39,8 @@ public:
     void Update() override;
 
 private:
+    void SceneManager_LoadFailed(const std::string& sceneName);
+
     engine::Ref<PostProcessing> post;
     float fadeValue_ = 0;
     float fadeTarget = 0;
@@ -42,6 +48,7 @@ private:
     bool started = false;
     bool firstFrame = false;
     int fadeNumber = 0;  // of the latest fade, so that an older one's wait does not start it
+    engine::Subscription onLoadFailed;
 };
 
 }  // namespace game

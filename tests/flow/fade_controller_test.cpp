@@ -1,5 +1,6 @@
 // The scene's fade: covered at the start and faded in, ramps in real time (also while the game
-// is paused), skips the long frame after it starts, and a newer fade replaces an older one.
+// is paused), skips the long frame after it starts, a newer fade replaces an older one, and
+// a scene change that fails leaves the scene uncovered.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/scene_manager.hpp"
 #include "engine/log/trace.hpp"
 #include "game/flow/fade_controller.hpp"
 #include "support/temp_dir.hpp"
@@ -107,6 +109,19 @@ TEST(FadeTest, ANewerFadeReplacesTheWaitOfAnOlderOne) {
     std::vector<float> values = s.Values(64);
     EXPECT_EQ(values[60], 0) << "the first fade's wait started the second";
     EXPECT_GT(values[63], 0);
+}
+
+TEST(FadeTest, AfterAFailedSceneChangeTheSceneThatStaysFadesBackIn) {
+    FadeScene s;
+    s.SettleOpening();
+    s.fade->BeginFadeOut();
+    s.t.Frames(kRampFrames + 10);
+    ASSERT_EQ(s.post->FadeValue, 1);
+    EXPECT_FALSE(engine::Scenes(s.t.world).LoadScene("Scene-CourseSelect"));
+    std::vector<float> values = s.Values(kRampFrames + 3);
+    EXPECT_EQ(values[1], 1);
+    EXPECT_LT(values[2], 1);
+    EXPECT_NEAR(values.back(), 0, 1e-5);
 }
 
 TEST(FadeTest, EachFadeIsTracedAsItStarts) {

@@ -1,12 +1,14 @@
 // The SVG raster cache: exact sizes for steady requests, size steps while sizes change, a
 // small rasterization budget per frame, large art kept on steps and reduced at first, tints
-// baked once steady, and release of textures no longer drawn or over the memory cap.
+// baked once steady, release of textures no longer drawn or over the memory cap, and first
+// rasters made elsewhere.
 
 #include <gtest/gtest.h>
 
 #include "engine/json/content_error.hpp"
 #include "engine/render/quad_drawing.hpp"
 #include "engine/render/svg_cache.hpp"
+#include "engine/render/svg_raster.hpp"
 #include "render/render_fixture.hpp"
 #include "support/temp_dir.hpp"
 
@@ -239,6 +241,23 @@ TEST_F(SvgCacheTest, CostlyArtComesFromTheWorkerFromItsFirstRasterOn) {
         drawn = live.Get(costly, 40, 40);
     }
     EXPECT_NE(drawn, nullptr) << "drawn once done";
+}
+
+TEST_F(SvgCacheTest, AnOfferedRasterServesNewArtUntilItsOwnSizesCome) {
+    SvgCache scheduled(r.sdl(), SvgCache::MaxCachedPixels, false, engine::Rasterizing::OnSchedule);
+    scheduled.Offer(*art, 16, 16, engine::RasterizeSvg(art->text, 16, 16));
+    // New art would be rasterized at once; offered, it is drawn from what is at hand.
+    scheduled.BeginFrame();
+    ExpectWidth(Width(scheduled.Get(*art, 600, 600)), 16);
+    for (int i = 0; i < SvgCache::FramesOnSchedule; ++i) {
+        scheduled.BeginFrame();
+        scheduled.Get(*art, 600, 600);
+    }
+    EXPECT_GT(Width(scheduled.Get(*art, 600, 600)), 16);
+    // Art that has textures keeps them.
+    int count = scheduled.textureCount();
+    scheduled.Offer(*art, 24, 24, engine::RasterizeSvg(art->text, 24, 24));
+    EXPECT_EQ(scheduled.textureCount(), count);
 }
 
 TEST(SvgAssetTest, AFileOverTheSizeLimitIsAContentErrorNamingIt) {
