@@ -1,5 +1,7 @@
 #include "engine/content/scene_manager.hpp"
 
+#include <algorithm>
+
 #include "engine/assets/assets.hpp"
 #include "engine/content/object_builder.hpp"
 #include "engine/content/scene_name.hpp"
@@ -121,7 +123,7 @@ void SceneManager::EndOfFrame() {
     ScenePreload& preload = *pendingAsync_->preload;
     AsyncSceneLoad& async = *pendingAsync_->async;
     bool finished = loading_ == Loading::OnSchedule ? preload.WaitIdle() : preload.finished();
-    async.progress_ = WorkProgress * preload.progress();
+    async.progress_ = std::max(async.progress_, WorkProgress * preload.progress());
     if (finished && async.allowSceneActivation) {
         Pending load = std::move(*pendingAsync_);
         pendingAsync_.reset();

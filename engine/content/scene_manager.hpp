@@ -31,6 +31,7 @@ namespace engine {
 class AsyncSceneLoad {
 public:
     // 0 to 0.9 as the work is done, 0.9 while activation is held back, 1 once the scene is built.
+    // It never goes back, though a template found on the way may add more work than was done.
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;

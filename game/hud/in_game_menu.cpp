@@ -123,20 +123,21 @@ engine::Sequence InGameMenu::Restart() {
     FadeOut();
     co_await engine::RealSeconds(Constants::SceneChangeDelay);
     co_await sceneHelper->RestartScene();
+    // Still here a frame later: the course could not be loaded again.
     StayAfterAFailedLoad();
 }
 
 engine::Sequence InGameMenu::Exit(std::string sceneName) {
     FadeOut();
     co_await engine::RealSeconds(Constants::SceneChangeDelay);
-    engine::Scenes(world()).LoadScene(sceneName);
-    co_await engine::NextFrame();
-    StayAfterAFailedLoad();
+    if (!engine::Scenes(world()).LoadScene(sceneName)) StayAfterAFailedLoad();
 }
 
 void InGameMenu::StayAfterAFailedLoad() {
     leaving = false;
     if (auto* music = world().FindObjectOfType<BackgroundMusic>()) music->FadeIn();
+    // The dialog that was open stays so, with the game held still.
+    if (shownDialog) StartSequence(animationHelper->ShowModalDialog());
 }
 
 }  // namespace game

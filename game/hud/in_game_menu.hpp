@@ -59,7 +59,8 @@ private:
     // Starts leaving the course: the music fades out; false when it is already being left.
     bool BeginLeaving();
     void FadeOut();
-    // A scene that could not be loaded leaves the course where it is, ready to be left again.
+    // A scene that could not be loaded leaves the course as it was, its dialog open, ready to
+    // be left again.
     void StayAfterAFailedLoad();
 
     bool isOpen = false;

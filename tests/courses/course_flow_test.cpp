@@ -131,7 +131,7 @@ TEST_F(CourseFlowTest, ClearRestartClearWithinParThenPauseInFlightAndLeave) {
     Append(script, MenuRelease(paused));
     Append(script, MenuRelease(paused + 1));
     Append(script, MenuRelease(paused + 1.5));
-    lines = Run(script, paused + 2.5);
+    lines = Run(script, paused + 4);
 
     std::optional<double> pausedAt = RealTimeOf(lines, [&](const json& l) {
         return IsEvent(l, "OnModalDialogOpened") && l["args"]["dialog"] == "GamePaused";
@@ -140,7 +140,8 @@ TEST_F(CourseFlowTest, ClearRestartClearWithinParThenPauseInFlightAndLeave) {
     std::optional<double> gameTimeAtPause;
     double lastRealTime = 0;
     for (const json& line : lines) {
-        if (line["realTime"].get<double>() <= *pausedAt) continue;
+        if (line["realTime"].get<double>() <= *pausedAt || line["realTime"].get<double>() > paused + 2)
+            continue;
         if (!gameTimeAtPause) gameTimeAtPause = line["time"].get<double>();
         EXPECT_EQ(line["time"].get<double>(), *gameTimeAtPause) << line.dump();
         lastRealTime = line["realTime"];
@@ -152,7 +153,14 @@ TEST_F(CourseFlowTest, ClearRestartClearWithinParThenPauseInFlightAndLeave) {
     });
     ASSERT_TRUE(leaving) << "two more releases of Menu did not leave the course";
     EXPECT_NEAR(*leaving, paused + 1.55, 0.05);
-    EXPECT_FALSE(RealTimeOf(lines, IsSceneLoad, 4));  // the course selection comes 1.33 s later
+    // 1.33 s later the course selection is asked for; until the game has one, the course stays.
+    std::optional<double> asked = RealTimeOf(lines, [](const json& l) {
+        return l.value("log", "") == "error" &&
+               l["message"].get<std::string>().find("\"Scene-CourseSelect\"") != std::string::npos;
+    });
+    ASSERT_TRUE(asked);
+    EXPECT_NEAR(*asked - *leaving, 1.33, 0.05);
+    EXPECT_FALSE(RealTimeOf(lines, IsSceneLoad, 4));
 }
 
 }  // namespace

@@ -87,10 +87,12 @@ TEST(AsyncSceneLoadTest, ProgressFollowsTheWorkAndHoldsAtNineTenthsUntilActivati
     ASSERT_GE(working, 2u) << "a course takes more than a frame of work";
     for (size_t i = 0; i < working; ++i) {
         EXPECT_LT(progress[i], engine::SceneManager::WorkProgress);
+        // A frame whose work finds more than it does (the HUD's template) holds the progress.
         if (i > 0) {
-            EXPECT_GT(progress[i], progress[i - 1]);
+            EXPECT_GE(progress[i], progress[i - 1]);
         }
     }
+    EXPECT_GT(progress[working - 1], progress[0]);
     TestWorld again;
     EXPECT_EQ(HeldCourseLoad(again), progress) << "the same frames every run";
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -293,6 +294,31 @@ TEST_F(InGameMenuTest, NextCourseAfterTheLastCourseGoesToTheCourseSelection) {
     Menu().NextCourse();
     RunUntil([&] { return ActiveScene() != "Scene-Course-3-7"; });
     EXPECT_EQ(ActiveScene(), "Scene-CourseSelect");
+}
+
+TEST_F(InGameMenuTest, ASceneThatCannotBeLoadedLeavesThePausedCourseAsItWas) {
+    std::filesystem::remove(dir.File("scenes/Scene-CourseSelect.json"));
+    InGameMenu& menu = Load();
+    auto* fade = t.world.FindObjectOfType<game::FadeController>();
+    engine::LogCapture log;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        menu.ShowMenu();
+        menu.ExitToMainMenu();
+        t.Frames(static_cast<int>(2.5 / kFrame), kFrame);
+        EXPECT_EQ(ActiveScene(), "Scene-Course-3-7");
+        EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), static_cast<size_t>(attempt));
+        EXPECT_TRUE(menu.IsOpen());
+        EXPECT_EQ(t.world.time().timeScale(), 0);
+        EXPECT_EQ(fade->fadeValue(), 0);  // faded back in
+    }
+    // Restarting a course that is not in the scene list fails the same way.
+    engine::Scenes(t.world).SetSceneList({"Scene-Course-3-8"});
+    menu.RestartCourse();
+    t.Frames(static_cast<int>(3.5 / kFrame), kFrame);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 3u);
+    EXPECT_TRUE(menu.IsOpen());
+    EXPECT_EQ(t.world.time().timeScale(), 0);
+    EXPECT_TRUE(Visible());
 }
 
 TEST_F(InGameMenuTest, HideMenuAfterShowMenuResumesPlayAndTracesTheClosedDialog) {
