@@ -59,7 +59,7 @@ bool SdlPresentation::Open(World& world, const RuntimeOptions& options) {
     int targetFrameRate = platform_->display().targetFrameRate();
     platform_->SetDisplay(std::make_unique<WindowDisplay>(window_, renderer_, options.headless));
     platform_->display().SetTargetFrameRate(targetFrameRate);
-    lastFrameEnd_ = SDL_GetPerformanceCounter();
+    lastFrameDue_ = SDL_GetPerformanceCounter();
     return true;
 }
 
@@ -95,13 +95,24 @@ bool SdlPresentation::SaveScreenshot(const std::string& path) {
 
 void SdlPresentation::Pace(World& /*world*/) {
     int fps = platform_->display().targetFrameRate();
-    Uint64 frequency = SDL_GetPerformanceFrequency();
-    if (fps > 0) {
-        Uint64 due = lastFrameEnd_ + frequency / static_cast<Uint64>(fps);
-        Uint64 now = SDL_GetPerformanceCounter();
-        if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (fps <= 0) {
+        lastFrameDue_ = now;
+        return;
     }
-    lastFrameEnd_ = SDL_GetPerformanceCounter();
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 period = frequency / static_cast<Uint64>(fps);
+    Uint64 due = lastFrameDue_ + period;
+    if (now < due) {
+        // Sleep the whole milliseconds, then yield the rest away: truncated sleeps alone would
+        // run up to a millisecond a frame fast.
+        SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+        while (SDL_GetPerformanceCounter() < due)
+            SDL_Delay(0);
+    }
+    // Frames keep their cadence from when each was due; after a stall of more than a frame
+    // the cadence starts again from now.
+    lastFrameDue_ = now > due + period ? now : due;
 }
 
 }  // namespace engine

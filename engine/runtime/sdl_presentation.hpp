@@ -42,7 +42,7 @@ private:
     World* world_ = nullptr;  // the one opened for, which outlives the presentation
     Platform* platform_ = nullptr;
     World* lastWorld_ = nullptr;
-    Uint64 lastFrameEnd_ = 0;
+    Uint64 lastFrameDue_ = 0;  // when the last frame was due to end
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/subscription.hpp"
 #include "engine/object/ref.hpp"
+#include "engine/reflect/registry.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/flow/post_processing.hpp"
 
@@ -37,6 +38,12 @@ public:
     // Covers the scene and fades it in.
     void Start() override;
     void Update() override;
+
+    // BeginFadeIn and BeginFadeOut are operations by name too (animation events).
+    static void Reflect(engine::TypeBuilder<FadeController>& t) {
+        t.Operation("BeginFadeIn", &FadeController::BeginFadeIn)
+            .Operation("BeginFadeOut", &FadeController::BeginFadeOut);
+    }
 
 private:
     void SceneManager_LoadFailed(const std::string& sceneName);
