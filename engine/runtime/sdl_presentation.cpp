@@ -54,7 +54,7 @@ bool SdlPresentation::Open(World& world, const RuntimeOptions& options) {
     frame_ = std::make_unique<FrameRenderer>(
         renderer_, nullptr, options.headless ? Rasterizing::OnSchedule : Rasterizing::WhenReady);
     world_ = &world;
-    Scenes(world).SetPreloader(frame_.get());
+    if (options.render) Scenes(world).SetPreloader(frame_.get());
     platform_ = &world.platform();
     int targetFrameRate = platform_->display().targetFrameRate();
     platform_->SetDisplay(std::make_unique<WindowDisplay>(window_, renderer_, options.headless));

@@ -4,7 +4,7 @@
 // headless the dummy video driver with the software renderer through the same drawing code.
 // Installs the window's Display, draws the world each frame, keeps to the target frame rate,
 // writes screenshots, and toggles debug outlines with F3. Its frame renderer makes the first
-// rasters of scenes loaded ahead (the scene manager's preloader) while it is open.
+// rasters of scenes loaded ahead (the scene manager's preloader) while it is open and draws.
 
 #include <SDL.h>
 

@@ -7,15 +7,14 @@ namespace game {
 
 engine::Sequence SceneLoadingHelper::LoadScene(std::string sceneName) {
     NextSceneName = std::move(sceneName);
-    engine::Scenes(world_).LoadScene(GlobalConstants::Scenes::LoadingScreen);
-    world_.time().SetTimeScale(1);
+    if (engine::Scenes(world_).LoadScene(GlobalConstants::Scenes::LoadingScreen))
+        world_.time().SetTimeScale(1);
     co_await engine::NextFrame();
 }
 
 engine::Sequence SceneLoadingHelper::RestartScene() {
     engine::SceneManager& scenes = engine::Scenes(world_);
-    scenes.LoadScene(scenes.activeSceneIndex());
-    world_.time().SetTimeScale(1);
+    if (scenes.LoadScene(scenes.activeSceneIndex())) world_.time().SetTimeScale(1);
     co_await engine::NextFrame();
 }
 

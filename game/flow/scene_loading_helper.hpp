@@ -1,7 +1,8 @@
 #pragma once
 // Timed sequences that change the scene, run by the caller on one of its components: reaching
 // the loading screen, which then loads NextSceneName, and restarting the active scene. Each
-// sets the time scale back to 1, since a scene may be left from a paused dialog.
+// sets the time scale back to 1, since a scene may be left from a paused dialog; a load that
+// is refused (no such scene) leaves it, and the player where they are.
 
 #include <string>
 

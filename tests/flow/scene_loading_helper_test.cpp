@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/scene_manager.hpp"
+#include "engine/log/log.hpp"
 #include "game/flow/post_processing.hpp"
 #include "game/flow/scene_loading_helper.hpp"
 #include "support/test_world.hpp"
@@ -33,6 +34,21 @@ TEST(SceneLoadingHelperTest, RestartLoadsTheActiveSceneAnewAndLetsTimeRun) {
     EXPECT_FALSE(before);
     EXPECT_NE(t.world.Find("LocalB"), nullptr);
     EXPECT_EQ(t.world.Find("Menu"), nullptr);
+}
+
+TEST(SceneLoadingHelperTest, ARestartThatCannotLoadLeavesThePausedSceneAsItIs) {
+    TestWorld t;
+    engine::SceneManager& scenes = engine::Scenes(t.world);
+    scenes.LoadSceneList();
+    scenes.LoadSceneNow("Scene-Unlisted", {{"objects", {{{"name", "Local"}}}}}, "unlisted.json");
+    auto& owner = t.world.CreateObject("Menu").AddComponent<PostProcessing>();
+    t.world.time().SetTimeScale(0);
+    engine::LogCapture log;
+    owner.StartSequence(SceneLoadingHelper(t.world).RestartScene());
+    t.Frames(2);
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(t.world.time().timeScale(), 0) << "the dialog that asked stays open";
+    EXPECT_NE(t.world.Find("Local"), nullptr);
 }
 
 TEST(SceneLoadingHelperTest, FindsTheFirstComponentUnderTheScenesRootsInRootOrder) {
