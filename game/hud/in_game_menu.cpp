@@ -136,8 +136,6 @@ engine::Sequence InGameMenu::Exit(std::string sceneName) {
 void InGameMenu::StayAfterAFailedLoad() {
     leaving = false;
     if (auto* music = world().FindObjectOfType<BackgroundMusic>()) music->FadeIn();
-    // The dialog that was open stays so, with the game held still.
-    if (shownDialog) StartSequence(animationHelper->ShowModalDialog());
 }
 
 }  // namespace game
