@@ -161,7 +161,8 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::LateUpdate() {
-    if (playing_ || count_ > 0) Advance(world().time().deltaTime());
+    if (playing_ || count_ > 0)
+        Advance(UseUnscaledTime ? world().time().unscaledDeltaTime() : world().time().deltaTime());
 }
 
 void ParticleSystem::Draw(RenderContext& context) {

@@ -1,6 +1,7 @@
 #pragma once
-// A particle emitter, drawn as a renderer. A cycle lasts Duration seconds of game time (and
-// repeats when Looping); particles are emitted at RateOverTime per second and in Bursts at
+// A particle emitter, drawn as a renderer. A cycle lasts Duration seconds of game time, or of
+// real time with UseUnscaledTime (effects of dialogs shown while the time scale is 0), and
+// repeats when Looping; particles are emitted at RateOverTime per second and in Bursts at
 // set times of the cycle, from the Shape, which points along the object's right axis. Each
 // particle takes its start lifetime, speed, size (world units), rotation (degrees) and colour
 // when born, then flies straight, its colour and size following the over-lifetime settings.
@@ -48,6 +49,7 @@ public:
     Svg Texture;             // null: the built-in soft dot
     Blend BlendMode = Blend::Normal;
     int MaxParticles = 1000;
+    bool UseUnscaledTime = false;
 
     // Starts a cycle (from time 0 unless already playing). With children: also every emitter
     // among the object's descendants.
@@ -93,6 +95,7 @@ public:
             .Field("Texture", &ParticleSystem::Texture)
             .Field("BlendMode", &ParticleSystem::BlendMode)
             .Field("MaxParticles", &ParticleSystem::MaxParticles, Limits::Between(0, kMaxListItems))
+            .Field("UseUnscaledTime", &ParticleSystem::UseUnscaledTime)
             .Operation("Play", &ParticleSystem::PlayWithChildren)
             .Operation("Stop", &ParticleSystem::StopWithChildren)
             .Operation("Clear", &ParticleSystem::ClearWithChildren);

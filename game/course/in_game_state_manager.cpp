@@ -2,7 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/core/event_manager.hpp"
-#include "game/course/course_properties.hpp"
+#include "game/course/modal_dialog.hpp"
 #include "game/course/stranded_astronaut.hpp"
 
 namespace game {
@@ -22,6 +22,35 @@ void InGameStateManager::Start() {
     Shots = 1;
     CurrentTeam = isRace ? Team::AI : Team::Player;
     GlobalEvents::BroadcastTurnStartEvent(1, CurrentTeam);
+}
+
+void InGameStateManager::Update() {
+    if (!input().GetButtonUp("Menu")) return;
+    for (const ModalDialog* dialog : world().FindObjectsOfType<ModalDialog>())
+        if (dialog->IsOpen()) return;
+    if (auto* menu = world().FindObjectOfType<PauseDialogHost>()) menu->ShowMenu();
+}
+
+Achievements InGameStateManager::EarnedStars(StarOptions secondStar) const {
+    bool secondStarEarned = false;
+    switch (secondStar) {
+        case StarOptions::Luggage:
+            secondStarEarned = IsCarryingSuitcase;
+            break;
+        case StarOptions::Race:
+            secondStarEarned = !RockyFinished;
+            break;
+        case StarOptions::Satellites:
+            secondStarEarned = !SatelliteDestroyed;
+            break;
+        default:
+            secondStarEarned = Collectibles == CollectiblesTotal;
+            break;
+    }
+    Achievements earned = Achievements::Star_CourseClear;
+    if (secondStarEarned) earned = earned | Achievements::Star_Collectibles;
+    if (Shots <= Par) earned = earned | Achievements::Star_TimeLimit;
+    return earned;
 }
 
 Team InGameStateManager::NextTeam() {

@@ -7,9 +7,10 @@
 #include "engine/physics/rigidbody_2d.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/event_manager.hpp"
+#include "game/core/launcher.hpp"
 #include "game/course/in_game_state_manager.hpp"
+#include "game/effects/background_music.hpp"
 #include "game/effects/pool_extension_methods.hpp"
-#include "game/player/slingshot.hpp"
 
 namespace game {
 
@@ -68,11 +69,12 @@ void Wormhole::Handle(engine::Rigidbody2D& body, bool isPlayer) {
     body.SetVelocity({0, 0});
     body.SetAngularVelocity(0);
     if (engine::Trace* trace = world().trace()) trace->Write({{"swallowed", body.gameObject().name()}});
+    if (auto* launcher = body.GetComponent<Launcher>()) launcher->SetEnabled(false);
     if (isPlayer) {
-        if (auto* slingshot = body.GetComponent<Slingshot>()) slingshot->SetEnabled(false);
         SuckIn(body, PlayerEffect);
         courseClear = true;
         StartSequence(CourseClearSequence());
+        if (auto* music = world().FindObjectOfType<BackgroundMusic>()) music->FadeOut();
         if (CourseClearSfx)
             if (auto* source = body.GetComponent<engine::AudioSource>()) source->PlayOneShot(CourseClearSfx);
         GlobalEvents::BroadcastCameraModeChangeEvent(CameraMode::ZoomIntoGoal, nullptr, true);

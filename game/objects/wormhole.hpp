@@ -1,8 +1,9 @@
 #pragma once
 // The goal. Near its centre it pulls and brakes the comet and the opponent; one drawn in close
-// and slow enough is swallowed. Swallowing the comet clears the course (fireworks, a sound,
-// the camera zooming in and, 4 s later, OnCourseClear); swallowing the opponent loses the race
-// star and hands the turn back to the player.
+// and slow enough is swallowed, and its launcher switched off. Swallowing the comet clears the
+// course (fireworks, a sound, the music fading out, the camera zooming in and, 4 s later,
+// OnCourseClear); swallowing the opponent loses the race star and hands the turn back to the
+// player.
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/content/instantiate.hpp"

@@ -107,6 +107,12 @@ bool Slingshot::CameraAllowsLaunch() const {
 
 void Slingshot::Update() {
     if (!gameState || !body || !mainCamera) return;
+    // While a dialog holds the game still, the comet takes no input: an aim under way ends,
+    // and nothing is launched or burst.
+    if (time().timeScale() == 0) {
+        BreakOffAim();
+        return;
+    }
     bool playersTurn = gameState->CurrentTeam == Team::Player;
 
     // The ready bubble grows in while a launch is allowed and vanishes at once otherwise.
@@ -134,15 +140,10 @@ void Slingshot::Update() {
     bool released = ButtonReleased();
     if (!canLaunch && canBurst && released) Burst();
 
+    // An aim that loses its permission (the comet was knocked, say) ends; the next one starts
+    // with a new press.
     if (!canLaunch) {
-        IsAiming = false;
-        HideAim();
-        // An aim that loses its permission (the comet was knocked, say) ends; the next one
-        // starts with a new press.
-        if (isAiming) {
-            StopLaunchParticles();
-            CancelAim();
-        }
+        BreakOffAim();
         return;
     }
 
@@ -178,6 +179,15 @@ void Slingshot::Update() {
         if (released) CancelAim();
     }
     FollowArrowWithParticles();
+}
+
+void Slingshot::BreakOffAim() {
+    IsAiming = false;
+    HideAim();
+    if (isAiming) {
+        StopLaunchParticles();
+        CancelAim();
+    }
 }
 
 void Slingshot::CancelAim() {

@@ -12,6 +12,7 @@
 #include "engine/core/subscription.hpp"
 #include "engine/reflect/curve_codec.hpp"
 #include "engine/reflect/registry.hpp"
+#include "game/core/launcher.hpp"
 #include "game/player/input_provider.hpp"
 
 namespace engine {
@@ -27,7 +28,7 @@ class AffectedByGravity;
 class CameraDirector;
 class InGameStateManager;
 
-class Slingshot : public engine::Component {
+class Slingshot : public Launcher {
 public:
     // Impulses are in mass x world units per second.
     struct Constants {
@@ -114,6 +115,8 @@ private:
     void Burst();
     // Ends the aim without a launch (OnAimEnd).
     void CancelAim();
+    // Ends an aim under way without a launch and hides it.
+    void BreakOffAim();
     void StopLaunchParticles();
     void FollowArrowWithParticles();
     bool CameraAllowsLaunch() const;

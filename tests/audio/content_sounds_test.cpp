@@ -119,15 +119,15 @@ double RmsDb(const Audio& audio, std::size_t from, std::size_t frames) {
 
 TEST(SoundContentTest, EverySoundTheGamePlaysIsMade) {
     std::vector<std::string> wanted = {
-        "hit_soft_1",     "hit_soft_2",     "hit_soft_3",    "hit_normal_1", "hit_normal_2", "hit_normal_3",
-        "hit_hard_1",     "hit_hard_2",     "hit_hard_3",    "whoosh_1",     "whoosh_2",     "whoosh_3",
-        "burst_1",        "burst_2",        "burst_3",       "burst_4",      "ui_button",    "ui_toggle",
-        "slider_tick",    "menu_open",      "menu_close",    "candy",        "star_1",       "star_2",
-        "star_3",         "course_clear",   "stamp",         "morse_dot",    "morse_dash",   "splash_1",
-        "splash_2",       "splash_3",       "gas_ambience",  "burn",         "zap",          "fence_hum",
-        "teleport_enter", "teleport_exit",  "wormhole",      "gate_slide",   "push_button",  "scream",
-        "chatter_1",      "chatter_2",      "chatter_3",     "chatter_4",    "grab",         "glass_break",
-        "music_menu",     "music_course_a", "music_course_b"};
+        "hit_soft_1",     "hit_soft_2",     "hit_soft_3",     "hit_normal_1",  "hit_normal_2", "hit_normal_3",
+        "hit_hard_1",     "hit_hard_2",     "hit_hard_3",     "whoosh_1",      "whoosh_2",     "whoosh_3",
+        "burst_1",        "burst_2",        "burst_3",        "burst_4",       "ui_button",    "ui_toggle",
+        "slider_tick",    "menu_open",      "menu_close",     "candy",         "star_1",       "star_2",
+        "star_3",         "course_clear",   "stamp",          "morse_dot",     "morse_dash",   "splash_1",
+        "splash_2",       "splash_3",       "gas_ambience",   "burn",          "zap",          "fence_hum",
+        "teleport_enter", "teleport_exit",  "wormhole",       "gate_slide",    "push_button",  "scream",
+        "chatter_1",      "chatter_2",      "chatter_3",      "chatter_4",     "grab",         "glass_break",
+        "music_menu",     "music_course_a", "music_course_b", "music_course_c"};
     for (const std::string& name : wanted)
         EXPECT_TRUE(fs::exists(kGenerated / (name + ".wav"))) << name << " (build the sounds target)";
 }
@@ -200,7 +200,7 @@ TEST(SoundContentTest, LoopsJoinWithoutAClickAndKeepTheirLevelAcrossIt) {
         std::size_t second = soundsynth::Frames(1);
         EXPECT_NEAR(RmsDb(audio, 0, second), RmsDb(audio, audio.frames() - second, second), 3) << sound->name;
     }
-    EXPECT_GE(loops, 5) << "three music loops and two ambiences";
+    EXPECT_GE(loops, 6) << "four music loops and two ambiences";
 }
 
 TEST(SoundContentTest, MusicLoopsLastTheirBarsAndAMinuteAtLeast) {

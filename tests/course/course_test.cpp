@@ -1,5 +1,5 @@
-// Course identity from the scene name, the authored settings, the gameplay systems, and the
-// turn order.
+// Course identity from the scene name, the authored settings, the gameplay systems, the turn
+// order, and "Menu" opening the pause dialog.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "game/core/event_manager.hpp"
 #include "game/course/course_properties.hpp"
 #include "game/course/in_game_state_manager.hpp"
+#include "game/course/modal_dialog.hpp"
 #include "support/param_name.hpp"
 #include "support/test_world.hpp"
 
@@ -148,6 +149,77 @@ TEST_F(TurnTest, ARaceOpensWithTheOpponentThenAlternatesOneShotToTwo) {
 TEST_F(TurnTest, AnAstronautCourseCountsAstronautsNotCandy) {
     auto& state = Start("Astronauts", false);
     EXPECT_EQ(state.CollectiblesTotal, 1);
+}
+
+// Stands in for the in-game menu and the course clear panel.
+class FakeMenu : public game::PauseDialogHost {
+public:
+    bool open = false;
+    int shown = 0;
+    bool IsOpen() const override { return open; }
+    void ShowMenu() override { ++shown; }
+};
+class FakePanel : public game::ModalDialog {
+public:
+    bool open = false;
+    bool IsOpen() const override { return open; }
+};
+
+// One frame with input events applied at its start, as the runtime does.
+template <class F>
+void FrameWith(TestWorld& t, F&& events) {
+    t.world.input().BeginFrame();
+    events();
+    t.Frames(1);
+}
+
+// A course with its turn state and nothing else: the test brings the dialogs.
+json BareCourse() {
+    return {{"objects",
+             {{{"name", "Course"}, {"components", {{{"type", "CourseProperties"}}}}},
+              {{"name", "State"}, {"components", {{{"type", "InGameStateManager"}}}}}}}};
+}
+
+struct MenuCase {
+    const char* name;
+    bool pauseOpen;
+    bool courseClearOpen;
+    int shown;
+};
+
+class MenuReleaseTest : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(MenuReleaseTest, OpensThePauseDialogOnlyWhenNoDialogIsOpen) {
+    const MenuCase& p = GetParam();
+    TestWorld t;
+    engine::Scenes(t.world).LoadSceneNow("Scene-Course-1-1", BareCourse(), "course.json");
+    auto& menu = t.world.CreateObject("HUD").AddComponent<FakeMenu>();
+    auto& panel = t.world.CreateObject("Course Clear").AddComponent<FakePanel>();
+    menu.open = p.pauseOpen;
+    panel.open = p.courseClearOpen;
+    t.Frames(1);
+    FrameWith(t, [&] { t.world.input().Press("Menu"); });
+    EXPECT_EQ(menu.shown, 0);  // a press alone does nothing
+    FrameWith(t, [&] { t.world.input().Release("Menu"); });
+    FrameWith(t, [] {});
+    EXPECT_EQ(menu.shown, p.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, MenuReleaseTest,
+                         ::testing::Values(MenuCase{"none open", false, false, 1},
+                                           MenuCase{"paused", true, false, 0},
+                                           MenuCase{"course cleared", false, true, 0}),
+                         [](const auto& info) { return testing_support::ParamName(info.param.name); });
+
+TEST(MenuReleaseTest, DoesNothingInACourseWithoutTheMenu) {
+    TestWorld t;
+    engine::Scenes(t.world).LoadSceneNow("Scene-Course-1-1", BareCourse(), "course.json");
+    t.Frames(1);
+    FrameWith(t, [&] {
+        t.world.input().Press("Menu");
+        t.world.input().Release("Menu");
+    });
+    EXPECT_EQ(t.world.time().timeScale(), 1);
 }
 
 }  // namespace

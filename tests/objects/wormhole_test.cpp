@@ -1,13 +1,16 @@
 // The goal wormhole: its pull, brake and swallow thresholds, the course clear four seconds
-// after the comet is swallowed, and the turn handed back after the opponent is swallowed.
+// after the comet is swallowed with the music fading out, the launcher of a swallowed body
+// switched off, and the turn handed back after the opponent is swallowed.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/content/scene_manager.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "game/core/launcher.hpp"
 #include "game/course/in_game_state_manager.hpp"
 #include "game/objects/wormhole.hpp"
 #include "support/game_event_log.hpp"
@@ -33,14 +36,21 @@ json Body(const char* name, const char* tag, Vec2 at) {
 }
 
 // The wormhole alone at the origin (no gravity source, no effects), the comet and, in a race,
-// the opponent.
+// the opponent; the music plays on the main camera.
 json WormholeScene(Vec2 comet, std::optional<Vec2> rocky = std::nullopt) {
-    json objects = {{{"name", "State"}, {"components", {{{"type", "InGameStateManager"}}}}},
+    json objects = {{{"name", "State"},
+                     {"components", {{{"type", "InGameStateManager"}}, {{"type", "BackgroundMusic"}}}}},
+                    {{"name", "Main Camera"},
+                     {"tag", "MainCamera"},
+                     {"components", {{{"type", "Camera"}}, {{"type", "AudioSource"}}}}},
                     {{"name", "Wormhole"}, {"tag", "Finish"}, {"components", {{{"type", "Wormhole"}}}}},
                     Body("Comet", "Player", comet)};
     if (rocky) objects.push_back(Body("Rocky", "AI", *rocky));
     return {{"objects", objects}};
 }
+
+// Stands for either side's launcher.
+class TestLauncher : public game::Launcher {};
 
 class WormholeTest : public ::testing::Test {
 protected:
@@ -187,6 +197,34 @@ TEST_F(WormholeTest, TheCourseIsClearedOnceFourSecondsAfterTheCometIsSwallowed) 
     // Still pulled and braked, never swallowed again: a single course clear.
     EXPECT_EQ(events.cameraRequests.size(), 1u);
 }
+
+TEST_F(WormholeTest, TheCourseClearFadesTheMusicOutWithinTwoSeconds) {
+    Load({3, 0});
+    auto* music = t.world.Find("Main Camera")->GetComponent<engine::AudioSource>();
+    t.Seconds(2);
+    ASSERT_GT(music->Volume, 0);
+    cometBody->transform().SetPosition({0.05f, 0, 0});
+    FramesUntilSwallowed(*cometBody, 1);
+    ASSERT_TRUE(Swallowed(*cometBody));
+    t.Seconds(2);
+    EXPECT_EQ(music->Volume, 0);
+}
+
+class WormholeLauncherTest : public WormholeTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WormholeLauncherTest, TheSwallowedBodysLauncherIsSwitchedOffAndNoOther) {
+    bool cometSwallowed = GetParam();
+    Vec2 near(0.05f, 0), far(3, 0);
+    Load(cometSwallowed ? near : far, cometSwallowed ? far : near);
+    auto& cometLauncher = cometBody->gameObject().AddComponent<TestLauncher>();
+    auto& rockyLauncher = rockyBody->gameObject().AddComponent<TestLauncher>();
+    FramesUntilSwallowed(cometSwallowed ? *cometBody : *rockyBody, 1);
+    EXPECT_EQ(cometLauncher.enabled(), !cometSwallowed);
+    EXPECT_EQ(rockyLauncher.enabled(), cometSwallowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, WormholeLauncherTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "comet" : "opponent"; });
 
 TEST_F(WormholeTest, TheOpponentSwallowedFirstLosesTheRaceAndHandsTheTurnBack) {
     Load({8, 0}, Vec2(0.05f, 0));

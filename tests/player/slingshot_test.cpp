@@ -1,6 +1,7 @@
 // The slingshot on the comet: the launch impulse and its clamps, the dead zone, the burst once
 // per flight, undo, the turn ending when the comet rests, no aim on the opponent's turn, and
-// aims that end without a launch (a tap within one frame, a knock) leaving nothing behind.
+// aims that end without a launch (a tap within one frame, a knock, a pause) leaving nothing
+// behind.
 
 #include <gtest/gtest.h>
 
@@ -312,6 +313,31 @@ TEST_F(SlingshotTest, AnAimBrokenOffByAKnockEndsAndDoesNotComeBack) {
     EXPECT_EQ(events.aimStarts, 1);
     ExpectNoAimLeft();
     EXPECT_EQ(state->Shots, 1);  // nothing was launched, so no turn ended
+}
+
+TEST_F(SlingshotTest, APauseBreaksOffTheAimAndNothingLaunchesOrBurstsWhilePaused) {
+    PressAt({0, 1});
+    MoveTo({-7, 1});
+    ASSERT_TRUE(slingshot->IsAiming);
+    t.world.time().SetTimeScale(0);  // a dialog opens
+    Frames(1);
+    EXPECT_FALSE(slingshot->IsAiming);
+    EXPECT_EQ(events.aimEnds, 1);
+    ReleaseAt({-7, 1});  // let go under the dialog
+    Tap({-7, 1});
+    EXPECT_TRUE(events.launchForces.empty());
+    EXPECT_EQ(events.aimStarts, 1);
+    t.world.time().SetTimeScale(1);
+    ExpectNoAimLeft();
+
+    Frames(10);  // in flight
+    ASSERT_FALSE(gravity->IsStationary());
+    t.world.time().SetTimeScale(0);
+    Tap({3, 3});
+    EXPECT_EQ(BurstEffects(), 0u);
+    t.world.time().SetTimeScale(1);
+    Tap({3, 3});
+    EXPECT_EQ(BurstEffects(), 1u);
 }
 
 TEST_F(SlingshotTest, AnUndoneShotPutsTheCometBackAndStillCounts) {

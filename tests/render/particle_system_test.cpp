@@ -1,5 +1,5 @@
 // Particle emitters: emission by rate and bursts over cycles, the playing and stopped states,
-// the cap on live particles, children, and game time.
+// the cap on live particles, children, and game time or real time.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +117,20 @@ TEST_F(ParticleSystemTest, StandsStillWhileGameTimeStandsStill) {
     t.Frames(120);
     EXPECT_EQ(p.particleCount(), alive);
     EXPECT_NEAR(p.time(), 0.5f, 2 * kFrame);
+}
+
+TEST_F(ParticleSystemTest, InUnscaledTimeGoesOnWhileGameTimeStandsStill) {
+    ParticleSystem& p = Emitter({{"RateOverTime", 60},
+                                 {"StartLifetime", 0.25},
+                                 {"Looping", false},
+                                 {"Duration", 0.5},
+                                 {"UseUnscaledTime", true}});
+    t.world.time().SetTimeScale(0);
+    t.Frames(15);
+    EXPECT_NEAR(p.time(), 0.25f, 2 * kFrame);
+    EXPECT_GT(p.particleCount(), 10);
+    t.Frames(60);
+    EXPECT_TRUE(p.isStopped());
 }
 
 }  // namespace
