@@ -1,8 +1,9 @@
 # Checks that every authored field is named as its member, in upper camel case.
 #   cmake "-DROOTS=<dir>;<dir>" -P check_authored_names.cmake
 # Every `.Field("Name", &Type::Member[, limits])` in the .cpp and .hpp files below the roots
-# must have Name equal to Member and starting with a capital letter; a `.Field(` call of any
-# other form is reported too, since its name could not be checked.
+# must have Name equal to Member and starting with a capital letter (or, as "iOS", a lower-case
+# letter before a capital); a `.Field(` call of any other form is reported too, since its name
+# could not be checked.
 cmake_minimum_required(VERSION 3.25)
 
 set(problems "")
@@ -33,7 +34,8 @@ foreach(root IN LISTS ROOTS)
             if(NOT name STREQUAL member)
                 string(APPEND problems "${shown}: the field \"${name}\" is the member ${member}: "
                                        "an authored name is its member's name\n")
-            elseif(NOT name MATCHES "^[A-Z][A-Za-z0-9]*$")
+            # A name that begins as a brand does ("iOS") keeps its lower-case first letter.
+            elseif(NOT name MATCHES "^([A-Z]|[a-z][A-Z])[A-Za-z0-9]*$")
                 string(APPEND problems "${shown}: the field \"${name}\" is not in upper camel case\n")
             endif()
         endforeach()

@@ -41,6 +41,9 @@ protected:
     int targetFrameRate_ = 60;
 };
 
+// What the game runs on; the phones differ in which authored items they show.
+enum class PlatformKind { Desktop, Android, iOS };
+
 class Platform {
 public:
     Platform() : display_(std::make_unique<Display>()) {}
@@ -50,8 +53,9 @@ public:
     bool HasArgument(const std::string& arg) const;
 
     // Desktop player (Linux, Windows, macOS) or phone.
-    bool isDesktop() const { return desktop_; }
-    void SetDesktop(bool desktop) { desktop_ = desktop; }
+    PlatformKind kind() const { return kind_; }
+    bool isDesktop() const { return kind_ == PlatformKind::Desktop; }
+    void SetKind(PlatformKind kind) { kind_ = kind; }
 
     Display& display() { return *display_; }
     void SetDisplay(std::unique_ptr<Display> display) { display_ = std::move(display); }
@@ -61,7 +65,7 @@ public:
 
 private:
     std::vector<std::string> arguments_;
-    bool desktop_ = true;
+    PlatformKind kind_ = PlatformKind::Desktop;
     bool quitRequested_ = false;
     std::unique_ptr<Display> display_;
 };

@@ -124,7 +124,7 @@ TEST_P(BootTest, SetsTheDisplayOnceFromTheFileOnDesktopsOnly) {
     testing_support::TempDataFolder folder;
     if (p.file) folder.Write("settings.json", p.file);
     testing_support::TestWorld t;
-    t.world.platform().SetDesktop(p.desktop);
+    t.world.platform().SetKind(p.desktop ? engine::PlatformKind::Desktop : engine::PlatformKind::Android);
     t.world.platform().display().SetResolution(1280, 720, false);
     game::SettingsBootLoader::LoadDisplaySettings(t.world);
     EXPECT_EQ(t.world.platform().display().size(), p.size);
