@@ -189,8 +189,11 @@ TEST_F(CourseMinimapTest, AStaticMapShowsTheRecordedPositionsOnly) {
     minimap.LoadMinimapFile(Asset(file.dump()));
     comet.transform().SetPosition({10, -5, 0});
     t.Frames(2);
+    // As the interface lays its rectangles out, the markers keep their places.
+    minimap.transform().parent()->gameObject().GetComponent<engine::RectTransform>()->LayOutTree();
     EXPECT_NEAR(glm::length(minimap.transform().Find("Player")->localPosition() - Vec3(-40, 10, 0)), 0,
                 1e-4f);
+    EXPECT_NEAR(glm::length(minimap.transform().Find("Goal")->localPosition() - Vec3(5, 5, 0)), 0, 1e-4f);
     EXPECT_FALSE(minimap.transform().Find("AI")->gameObject().activeSelf());  // no opponent in the scene
 }
 
