@@ -54,14 +54,14 @@ std::string ApplyEdits(engine::World& world, const std::string& file, const std:
         return std::nullopt;  // made at run time, not described by the file
     };
     for (const FieldEdit& edit : edits) {
-        const auto source = describe(*edit.source);
+        const auto source = edit.source ? describe(*edit.source) : std::nullopt;
         const auto target = describe(*edit.object);
-        if (!source || !target) continue;
+        if ((edit.source && !source) || !target) continue;
         try {
             // A source that comes from a template is baked with that template.
-            if (LocateComponent(ordered_json::parse(editor.text()), source->first, source->second,
-                                edit.sourceComponent, templateRootName)
-                    .throughInstance)
+            if (source && LocateComponent(ordered_json::parse(editor.text()), source->first, source->second,
+                                          edit.sourceComponent, templateRootName)
+                              .throughInstance)
                 continue;
             JsonPath path = LocateComponent(ordered_json::parse(editor.text()), target->first, target->second,
                                             edit.component, templateRootName)
