@@ -123,6 +123,17 @@ bool UiNavigation::PointerUsed() {
     return moved || input.GetButtonDownUnconsumed(kTap);
 }
 
+bool UiNavigation::Settled(const std::vector<Selectable*>& reachable) {
+    std::vector<std::pair<const Selectable*, Vec2>> seen;
+    for (const Selectable* w : reachable)
+        seen.emplace_back(w, ScreenBounds(*w).center());
+    double now = world_.time().unscaledTime();
+    if (!lostSince_) lostSince_ = now;
+    bool settled = (!seen.empty() && seen == lastSeen_) || now - *lostSince_ >= SettleSeconds;
+    lastSeen_ = std::move(seen);
+    return settled;
+}
+
 void UiNavigation::MoveTo(Selectable* widget) {
     focus_ = widget;
     if (widget) lastFocusCentre_ = ScreenBounds(*widget).center();
@@ -146,7 +157,14 @@ void UiNavigation::Process() {
             input.Consume(button);
         return;
     }
-    if (!focusReachable) MoveTo(NearestTo(lastFocusCentre_, reachable));
+    if (focusReachable) {
+        lostSince_.reset();
+        lastSeen_.clear();
+    } else {
+        // Moves on once what it can reach holds still, so that a dialog sliding in gets the
+        // focus on its widget nearest to where it was, not on the first to come into view.
+        MoveTo(Settled(reachable) ? NearestTo(lastFocusCentre_, reachable) : nullptr);
+    }
     if (focus_) {
         lastFocusCentre_ = ScreenBounds(*focus_).center();
         if (pressed) Act(reachable);

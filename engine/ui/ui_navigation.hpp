@@ -15,8 +15,11 @@
 // interactable, of use (navigable), with their centre on the screen and not covered there by
 // any other graphic that catches the pointer (a dialog above them, on a canvas of higher order
 // or later in the same canvas, or the shade behind it). When the focused widget stops being
-// reachable the focus moves to the reachable widget nearest to where it was.
+// reachable the focus moves to the reachable widget nearest to where it was, once the widgets
+// it can reach hold still (or after SettleSeconds of real time).
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/object/ref.hpp"
@@ -30,6 +33,9 @@ class World;
 
 class UiNavigation {
 public:
+    // Seconds of real time after which a lost focus moves on even while widgets still move.
+    static constexpr double SettleSeconds = 0.5;
+
     UiNavigation(World& world, const UiSystem& ui) : world_(world), ui_(ui) {}
 
     // The navigation's share of the frame, after the pointer's.
@@ -42,6 +48,9 @@ public:
 
 private:
     bool PointerUsed();
+    // Whether the widgets it can reach stand where they stood in the last frame, or the focus
+    // has been lost for long enough.
+    bool Settled(const std::vector<Selectable*>& reachable);
     void Act(const std::vector<Selectable*>& reachable);
     void MoveTo(Selectable* widget);
 
@@ -51,6 +60,8 @@ private:
     bool shown_ = false;
     // Where the focused widget was last seen (screen pixels), to move on from when it goes.
     Vec2 lastFocusCentre_{0, 0};
+    std::optional<double> lostSince_;
+    std::vector<std::pair<const Selectable*, Vec2>> lastSeen_;
     Vec2 lastPointer_{0, 0};
     bool pointerSeen_ = false;
 };
