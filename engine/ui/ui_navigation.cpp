@@ -182,7 +182,9 @@ void UiNavigation::Act(const std::vector<Selectable*>& reachable) {
         input.Consume(kTab);
         auto at = std::ranges::find(reachable, &focus) - reachable.begin();
         auto count = static_cast<std::ptrdiff_t>(reachable.size());
-        MoveTo(reachable[static_cast<size_t>((at + (input.GetButton(kShift) ? count - 1 : 1)) % count)]);
+        // Shift may have gone down and up again within the frame, keys typed fast.
+        bool backwards = input.GetButton(kShift) || input.GetButtonDownUnconsumed(kShift);
+        MoveTo(reachable[static_cast<size_t>((at + (backwards ? count - 1 : 1)) % count)]);
     }
     for (const Direction& d : kDirections) {
         if (!input.GetButtonDown(d.button) || !focus_) continue;

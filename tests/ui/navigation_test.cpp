@@ -55,13 +55,18 @@ json Scene(json canvases) {
 class Keys {
 public:
     explicit Keys(engine::World& world) : world_(world), ui_(world.system<engine::UiSystem>()) {}
-    // "Shift+Tab" holds "Shift" with "Tab".
+    // "Shift+Tab" holds "Shift" with "Tab"; "Shift+Tab typed fast" presses and releases both
+    // within one frame.
     void Press(const std::string& key) {
-        const bool shifted = key == "Shift+Tab";
+        const bool shifted = key.starts_with("Shift+Tab");
         const std::string button = shifted ? "Tab" : key;
         Frame([&] {
             if (shifted) input().Press("Shift");
             input().Press(button);
+            if (key == "Shift+Tab typed fast") {
+                input().Release(button);
+                input().Release("Shift");
+            }
         });
         reachedGameplay_ = input().GetButtonDown(button);
         Frame([&] {
@@ -155,7 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{
             "Tab from the last wraps to the first", {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"}, "A", false},
         MoveCase{"Shift+Tab from the first wraps to the last", {"Tab", "Shift+Tab"}, "D", false},
-        MoveCase{"Shift+Tab goes back", {"Tab", "Tab", "Tab", "Shift+Tab"}, "B", false}),
+        MoveCase{"Shift+Tab goes back", {"Tab", "Tab", "Tab", "Shift+Tab"}, "B", false},
+        MoveCase{"Shift+Tab typed within one frame goes back",
+                 {"Tab", "Tab", "Tab", "Shift+Tab typed fast"},
+                 "B",
+                 false}),
     [](const auto& info) { return testing_support::ParamName(info.param.name); });
 
 struct SkipCase {
