@@ -27,12 +27,13 @@ public:
     // Draws the ring around the widget's rectangle (screen pixels) at that real time.
     void Draw(UiDrawContext& context, const Rect& widget, double realTime);
 
-    // The ring's artwork for a widget of that size (pixels), pixelsPerUnit pixels a canvas unit.
-    static std::string Artwork(int width, int height, float pixelsPerUnit);
     // How far the artwork reaches beyond the widget on each side, in canvas units.
     static constexpr float Reach = Gap + Width + Glow;
 
 private:
+    // The ring's artwork of that size in pixels, pixelsPerUnit pixels a canvas unit.
+    static std::string Artwork(int width, int height, float pixelsPerUnit);
+
     struct Key {
         int width = 0, height = 0;
         float pixelsPerUnit = 0;

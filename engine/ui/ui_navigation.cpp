@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
+#include <utility>
 
 #include "engine/core/world.hpp"
 #include "engine/platform/platform.hpp"
@@ -15,13 +15,14 @@ namespace engine {
 namespace {
 constexpr const char* kTap = "Tap";
 constexpr const char* kShift = "Shift";
+constexpr const char* kTab = "Tab";
+constexpr const char* kSubmit = "Submit";
 struct Direction {
     const char* button;
     Vec2 towards;
 };
 constexpr Direction kDirections[] = {{"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
-constexpr const char* kTab = "Tab";
-constexpr const char* kSubmit = "Submit";
+// Every button the navigation answers.
 constexpr const char* kNavigationButtons[] = {"Up", "Down", "Left", "Right", kTab, kSubmit};
 // How much a widget's distance across the direction weighs against its distance along it:
 // one straight ahead wins over a nearer one off to the side.
