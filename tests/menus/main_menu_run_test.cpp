@@ -24,8 +24,8 @@ constexpr int kFrameLimit = 3000;
 // bottom left.
 const json kSettingsButton = {0.3516, 0.1694};
 const json kAboutButton = {0.5, 0.1694};
-const json kLanguageButton = {0.6055, 0.6667};
-const json kSettingsClose = {0.7594, 0.8361};
+const json kLanguageButton = {0.6055, 0.6472};
+const json kSettingsClose = {0.7594, 0.8014};
 
 class MainMenuRunTest : public ::testing::Test {
 protected:
