@@ -1,6 +1,6 @@
 // The game as launched: it opens on the main menu, is played there by a script (a panel opened
-// and closed by a click and by "Menu", the language changed and saved) and quits by "Menu"
-// with exit code 0, well before the run's frame limit.
+// and closed by a click and by "Menu", the language and the display mode changed and saved)
+// and quits by "Menu" with exit code 0, well before the run's frame limit.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -26,6 +26,7 @@ const json kSettingsButton = {0.3516, 0.1694};
 const json kAboutButton = {0.5, 0.1694};
 const json kLanguageButton = {0.6055, 0.6472};
 const json kSettingsClose = {0.7594, 0.8014};
+const json kWindowLabel = {0.6484, 0.3056};
 
 class MainMenuRunTest : public ::testing::Test {
 protected:
@@ -86,6 +87,7 @@ TEST_F(MainMenuRunTest, APlayerChangesTheLanguageLooksAtTheCreditsAndQuits) {
     json script = json::array();
     Click(script, 1.0, kSettingsButton);
     Click(script, 2.0, kLanguageButton);
+    Click(script, 2.3, kWindowLabel);
     Click(script, 2.6, kSettingsClose);
     Click(script, 3.6, kAboutButton);
     ReleaseMenu(script, 4.6);
@@ -97,6 +99,7 @@ TEST_F(MainMenuRunTest, APlayerChangesTheLanguageLooksAtTheCreditsAndQuits) {
     // Saved once, as the settings panel closed; the about panel saves nothing.
     EXPECT_EQ(Count(logged, "Settings saved."), 1);
     EXPECT_EQ(SavedSettings()["CurrentLanguage"], "de");
+    EXPECT_EQ(SavedSettings()["Fullscreen"], false);
     EXPECT_EQ(Count(logged, "Exiting app"), 1);
     double quitAt = run.trace.back()["realTime"].get<double>();
     EXPECT_GT(quitAt, 5.6);
