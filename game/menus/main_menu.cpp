@@ -59,7 +59,7 @@ void MainMenu::Start() {
     PlatformSpecific::DisableIncompatibleItems(world());
     textAssets = world().FindObjectOfType<TextAssetManager>();
     audioSource = GetComponentInChildren<engine::AudioSource>();
-    RefreshTexts();
+    ShowLanguageLabels();
     if (Settings::Current) {
         // Shown as they are: setting the controls must not preview a sound or switch the display.
         if (SfxSlider) SfxSlider->SetValueWithoutNotify(Settings::Current->SfxVolume);
@@ -102,11 +102,14 @@ void MainMenu::LocalizeTitle() {
         Title->Art = supportedLanguages->DefaultTitle;
 }
 
-void MainMenu::RefreshTexts() {
+void MainMenu::ShowLanguageLabels() {
     if (!textAssets) return;
     if (CurrentLanguage) CurrentLanguage->SetText(textAssets->GetString("language_name"));
     if (SettingsTitle) SettingsTitle->SetText(textAssets->GetString("settings"));
-    // The other labels were looked up as the scene started, in the language of that moment.
+}
+
+void MainMenu::RelocalizeLabels() {
+    if (!textAssets) return;
     for (LocalizedText* label : world().FindObjectsOfType<LocalizedText>())
         if (auto* text = label->GetComponent<engine::Text>())
             text->SetText(textAssets->GetString(label->Key));
@@ -186,7 +189,8 @@ void MainMenu::ToggleLanguage() {
     if (CurrentLanguage) CurrentLanguage->SetText(Constants::ChangingLanguage);
     if (SettingsTitle) SettingsTitle->SetText(Constants::ChangingLanguage);
     Settings::Current->ChangeLanguage(NextLanguage(codes, Settings::Current->CurrentLanguage), false);
-    RefreshTexts();
+    ShowLanguageLabels();
+    RelocalizeLabels();
     if (LanguageButton) LanguageButton->SetInteractable(true);
     LocalizeTitle();
 }

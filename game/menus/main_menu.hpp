@@ -80,8 +80,10 @@ public:
 
 private:
     void LocalizeTitle();
-    // The panel labels and every other localized label of the scene, in the current language.
-    void RefreshTexts();
+    // The names of the current language and of the settings panel.
+    void ShowLanguageLabels();
+    // The scene's other labels took their texts as it started, in the language of that moment.
+    void RelocalizeLabels();
     void BackToTitle(const char* buttonName);
     engine::Sequence LoadCourseSelection();
 

@@ -247,6 +247,14 @@ TEST_P(MainMenuSettingsCloseTest, SavesTheSettingsOnlyAsThePanelCloses) {
     menu.MusicSlider->SetValue(0.2f);
     menu.SfxSlider->SetValue(0.4f);
     Click("Language Button");
+    // The title view's labels follow the language at once.
+    EXPECT_EQ(t.world.Find("Settings Button")
+                  ->transform()
+                  .Find("Label")
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->String,
+              "Einstellungen");
     Seconds(1);
     EXPECT_EQ(folder.Read("settings.json"), "<none>");
     EXPECT_EQ(State(), "Settings");
