@@ -147,7 +147,7 @@ void MainMenu::StartGame() {
 engine::Sequence MainMenu::LoadCourseSelection() {
     if (auto* fade = world().FindObjectOfType<FadeController>())
         fade->StartSequence(fade->BeginFade(0, 1, 0, FadeController::Constants::FadeSeconds));
-    auto* music = world().FindObjectOfType<BackgroundMusic>();
+    engine::Ref<BackgroundMusic> music = world().FindObjectOfType<BackgroundMusic>();
     if (music) music->FadeOut();
     co_await engine::RealSeconds(Constants::StartGameDelay);
     world().time().SetTimeScale(1);
