@@ -92,7 +92,7 @@ void MainMenu::BackToTitle(const char* buttonName) {
 void MainMenu::LocalizeTitle() {
     if (!supportedLanguages && Settings::Current && Settings::Current->LanguageFiles)
         supportedLanguages = Settings::Current->LanguageFiles->GetComponent<SupportedLanguages>();
-    if (!supportedLanguages || !Title) return;
+    if (!supportedLanguages || !Title || !Settings::Current) return;
     const std::string& language = Settings::Current->CurrentLanguage;
     if (language == "zh-s")
         Title->Art = supportedLanguages->SimplifiedChineseTitle;
