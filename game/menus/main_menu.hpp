@@ -40,6 +40,7 @@ public:
         // The objects whose buttons open the two panels.
         static constexpr const char* SettingsButtonName = "Settings Button";
         static constexpr const char* AboutButtonName = "About Button";
+        // The animator's trigger back to the title view.
         static constexpr const char* TitleTrigger = "Title";
     };
 
@@ -48,6 +49,7 @@ public:
     engine::Ref<engine::Button> LanguageButton;
     engine::Ref<engine::Slider> SfxSlider;
     engine::Ref<engine::Slider> MusicSlider;
+    // The panel the language, volume and display controls sit on; its animation is authored.
     engine::Ref<engine::RectTransform> SettingsPanel;
     engine::Ref<engine::Toggle> FullscreenOption;
     engine::Ref<engine::Toggle> WindowedOption;
