@@ -24,7 +24,7 @@ BACKGROUND_COLOR = "#c9d6ff"
 # before the goal; music: the course loop a, b or c.
 COURSES = {
     "1-1": {"par": 1, "box": [-24, -18, 24, 12], "music": "a",
-            "planets": [("moon", 0, -7), ("ice", -13, -9), ("ice", 13, -9)], "comet_on": (0, 90), "goal": (0, 0),
+            "planets": [("moon", 0, -7), ("ice", -12, -6), ("ice", 12, -6)], "comet_on": (0, 90), "goal": (0, 0),
             "extra_walls": [], "intro": []},
     "1-2": {"par": 1, "box": [-25, -18, 24, 13], "music": "b",
             "planets": [("moon", 0, -7), ("ocean", 12, 0), ("ice", -12, -4)], "comet_on": (0, 90), "goal": (-1, 0.5),
@@ -33,11 +33,11 @@ COURSES = {
             "planets": [("moon", 0, -8), ("crystal", 11, -1), ("ocean", -11, 2), ("ice", -12, -11)], "comet_on": (0, 90),
             "goal": (-3, 2), "extra_walls": [], "intro": []},
     "1-4": {"par": 2, "box": [-23, -18, 27, 15], "music": "b",
-            "planets": [("moon", 0, -8), ("forest", -12, 0), ("ocean", 11, 2), ("moon", 12, -11)], "comet_on": (0, 90),
+            "planets": [("moon", 0, -8), ("forest", -12, 0), ("ocean", 14, 4), ("moon", 12, -11)], "comet_on": (0, 90),
             "goal": (3, 2.5), "extra_walls": [], "intro": []},
     "1-5": {"par": 2, "box": [-28, -18, 36, 17], "music": "a",
-            "planets": [("moon", -14, -8), ("ice", -15, 6), ("ocean", -2, 0), ("ice", 4, 10), ("crystal", 20, -6)],
-            "comet_on": (0, 60), "goal": (12, 5), "extra_walls": [], "intro": [2]},
+            "planets": [("moon", -14, -8), ("ice", -15, 6), ("ocean", -2, 2), ("moon", 12, -3), ("ice", 24, -6)],
+            "comet_on": (0, 60), "goal": (12, 4), "extra_walls": [], "intro": [2]},
 }
 
 
