@@ -7,7 +7,8 @@
 //
 // Each shot is chosen greedily: every pull on a grid of directions and reaches is played
 // from the start of the course (in parallel processes), and the one that clears the course,
-// or else leaves the comet nearest the goal, is kept. The script it writes is what CI plays.
+// or else leaves the comet nearest the goal, is kept; of the clearing pulls, the one with the
+// most clearing pulls around it. The script it writes is what CI plays.
 //
 // The survey plays a first shot at middle power in every direction, 5 degrees apart, and
 // tells where each ends: in the goal, nearer the goal, on a planet from which one pull clears
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -49,6 +51,10 @@ constexpr float kMiddleForce = 23;
 // it started within the second.
 constexpr float kNearer = 2;
 constexpr float kBack = 1.5f;
+// Pulls this close in direction (degrees) and reach count as neighbours when the most
+// forgiving clearing pull is chosen.
+constexpr float kNeighbourDegrees = 2;
+constexpr float kNeighbourReach = 0.02f;
 // Typical shots go within this many degrees of the best first pull's direction.
 constexpr float kTypicalSpread = 20;
 
@@ -120,6 +126,27 @@ void PlayAll(const std::string& scene, const std::vector<Shot>& prefix, std::vec
             o.distanceToGoal = j["distance"];
         }
     }
+}
+
+// Of the pulls that clear the course in the fewest shots, the one with the most such pulls
+// around it: a script whose pull is no knife's edge also clears when a real window's frame
+// times or a player's hand differ a little.
+const Candidate& MostForgiving(const std::vector<Candidate>& pulls) {
+    int fewest = std::numeric_limits<int>::max();
+    for (const Candidate& c : pulls)
+        if (c.outcome.cleared) fewest = std::min(fewest, c.outcome.shots);
+    auto clears = [&](const Candidate& c) { return c.outcome.cleared && c.outcome.shots == fewest; };
+    const Candidate* best = nullptr;
+    int bestNeighbours = -1;
+    for (const Candidate& c : pulls) {
+        if (!clears(c)) continue;
+        int neighbours = static_cast<int>(std::count_if(pulls.begin(), pulls.end(), [&](const Candidate& n) {
+            return clears(n) && std::abs(n.shot.angleDegrees - c.shot.angleDegrees) <= kNeighbourDegrees &&
+                   std::abs(n.shot.reach - c.shot.reach) <= kNeighbourReach;
+        }));
+        if (neighbours > bestNeighbours) best = &c, bestNeighbours = neighbours;
+    }
+    return *best;
 }
 
 std::vector<Candidate> GridPulls(double at) {
@@ -346,6 +373,7 @@ int main(int argc, char** argv) {
         PlayAll(scene, shots, finer);
         finer.push_back(candidates.front());
         const Candidate* best = &*std::min_element(finer.begin(), finer.end(), byScore);
+        if (best->outcome.cleared) best = &MostForgiving(finer);
         shots.push_back(best->shot);
         std::cout << "shot " << k + 1 << ": angle " << best->shot.angleDegrees << " reach "
                   << best->shot.reach << (best->outcome.cleared ? " clears the course" : " leaves the comet ")
