@@ -36,7 +36,7 @@ COURSES = {
             "planets": [("moon", 0, -8), ("forest", -12, 0), ("ocean", 14, 4), ("moon", 12, -11)], "comet_on": (0, 90),
             "goal": (3, 2.5), "extra_walls": [], "intro": []},
     "1-5": {"par": 2, "box": [-28, -18, 36, 17], "music": "a",
-            "planets": [("moon", -14, -8), ("ice", -15, 6), ("ocean", -2, 2), ("moon", 12, -3), ("ice", 24, -6)],
+            "planets": [("moon", -14, -8), ("ice", -15, 6), ("ocean", -4, 8), ("moon", 12, -3), ("ice", 24, -6)],
             "comet_on": (0, 60), "goal": (12, 4), "extra_walls": [], "intro": [2]},
 }
 
