@@ -1,6 +1,7 @@
 # The two commands of a fresh machine:
 #   make play   installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs every test (also with sanitizers)
+# `make bake` writes the minimap files and the content's edit-time values after a course changes,
 # and `make fuzz` runs the loaders' fuzz targets (FUZZ_SECONDS=600 make fuzz runs longer).
 JOBS ?= $(shell nproc)
 BUILD ?= build
@@ -12,7 +13,7 @@ FUZZ_TARGETS = save_file settings_file language_file scene_file template_file in
 # The largest input a fuzz target is given, in bytes (large files and deep nesting included).
 FUZZ_MAX_LEN ?= 1048576
 
-.PHONY: play test setup build test-release test-sanitize bench fuzz clean
+.PHONY: play test setup build test-release test-sanitize bench fuzz bake clean
 
 setup:
 	bash scripts/setup.sh
@@ -38,6 +39,11 @@ test: test-release test-sanitize
 
 bench: build
 	@for b in $(BUILD)/benchmarks/*_benchmark; do echo "== $$b"; $$b; done
+
+# Writes the minimap files from the course scenes and the content's edit-time values (wall
+# colours, range rings, numbers) back into it; CI fails while they are out of date.
+bake: build
+	./$(BUILD)/tools/bake/bake
 
 # Builds the loaders' fuzz targets with clang and runs each for FUZZ_SECONDS; new inputs
 # gather in $(FUZZ_BUILD)/corpus, crashing ones are written to $(FUZZ_BUILD)/. The content
