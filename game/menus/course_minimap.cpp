@@ -46,6 +46,13 @@ const engine::Canvas* EnclosingCanvas(const engine::GameObject& object) {
     return nullptr;
 }
 
+// Places a marker in the map's space. A rectangle is laid out first, so that layout takes the
+// move as a new anchored position instead of putting the marker back.
+void Place(engine::GameObject& marker, const engine::Vec3& local) {
+    if (auto* rect = marker.GetComponent<engine::RectTransform>()) rect->LayOutTree();
+    marker.transform().SetLocalPosition(local);
+}
+
 }  // namespace
 
 void CourseMinimap::FindPartners() {
@@ -127,8 +134,8 @@ void CourseMinimap::Refresh() {
     gameOrigin = mapping.Origin;
     if (AutoResize) ResizeParent(area, view);
     AddWalls(area);
-    if (playerMarker) playerMarker->transform().SetLocalPosition(MapPoint(storedData->Player.Position));
-    if (goalMarker) goalMarker->transform().SetLocalPosition(MapPoint(storedData->Goal.Position));
+    if (playerMarker) Place(*playerMarker, MapPoint(storedData->Player.Position));
+    if (goalMarker) Place(*goalMarker, MapPoint(storedData->Goal.Position));
     AddObjects(area);
     DrawAboveCanvas();
     if (IsStatic)
@@ -174,12 +181,11 @@ engine::GameObject* CourseMinimap::AddMarker(const engine::Template& prefab, eng
                                              const engine::Vec3& worldPosition, float side) {
     if (!prefab || !container) return nullptr;
     engine::GameObject& marker = engine::Instantiate(world(), *prefab, &container->transform());
-    // Sized first: resizing lays the element out again from its anchored position.
     if (auto* rect = marker.GetComponent<engine::RectTransform>(); rect && side > 0) {
         rect->SetWidth(side);
         rect->SetHeight(side);
     }
-    marker.transform().SetLocalPosition(MapPoint(worldPosition));
+    Place(marker, MapPoint(worldPosition));
     return &marker;
 }
 
@@ -247,11 +253,11 @@ void CourseMinimap::Update() {
 
 void CourseMinimap::FollowMappings() {
     if (player && playerMarker) {
-        playerMarker->transform().SetLocalPosition(MapPoint(player->transform().position()));
+        Place(*playerMarker, MapPoint(player->transform().position()));
         playerMarker->transform().SetRotation(player->transform().rotation());
     }
     if (rocky && rockyMarker && rockyMarker->activeSelf())
-        rockyMarker->transform().SetLocalPosition(MapPoint(rocky->transform().position()));
+        Place(*rockyMarker, MapPoint(rocky->transform().position()));
     for (const ObjectMapping& mapping : collectibleMap)
         if (mapping.Marker && mapping.Marker->activeSelf() &&
             !(mapping.InGame && mapping.InGame->activeInHierarchy()))
@@ -260,8 +266,7 @@ void CourseMinimap::FollowMappings() {
         if (!mapping.Marker || !mapping.InGame) continue;
         if (mapping.UpdateVisibility && mapping.GetIsVisible)
             mapping.Marker->SetActive(mapping.GetIsVisible());
-        if (mapping.UpdatePosition)
-            mapping.Marker->transform().SetLocalPosition(MapPoint(mapping.InGame->transform().position()));
+        if (mapping.UpdatePosition) Place(*mapping.Marker, MapPoint(mapping.InGame->transform().position()));
         if (mapping.UpdateRotation)
             mapping.Marker->transform().SetRotation(mapping.InGame->transform().rotation());
     }

@@ -47,20 +47,26 @@ std::shared_ptr<const engine::TextAsset> Asset(const std::string& text) {
     return std::make_shared<engine::TextAsset>(engine::TextAsset{"Map-test", "maps/Map-test.json", text});
 }
 
+constexpr int kCanvasOrder = 7;
+
 class CourseMinimapTest : public ::testing::Test {
 protected:
-    // A frame of the view's size holding the minimap, stretched over it.
+    // A frame of the view's size holding the minimap, stretched over it, on a canvas.
     CourseMinimap& Minimap(bool isStatic = false, bool autoResize = false, engine::Vec2 view = {200, 100}) {
-        engine::GameObject& frame = t.Build(
-            {{"name", "Frame"},
-             {"components", {{{"type", "RectTransform"}, {"SizeDelta", {view.x, view.y}}}}},
-             {"children",
-              {{{"template", "templates/menus/minimap.json"},
-                {"overrides",
-                 {{"",
-                   {{"RectTransform", {{"AnchorMin", {0, 0}}, {"AnchorMax", {1, 1}}, {"SizeDelta", {0, 0}}}},
-                    {"CourseMinimap", {{"IsStatic", isStatic}, {"AutoResize", autoResize}}}}}}}}}}});
-        return *frame.GetComponentInChildren<CourseMinimap>(true);
+        json minimap = {
+            {"template", "templates/menus/minimap.json"},
+            {"overrides",
+             {{"",
+               {{"RectTransform", {{"AnchorMin", {0, 0}}, {"AnchorMax", {1, 1}}, {"SizeDelta", {0, 0}}}},
+                {"CourseMinimap", {{"IsStatic", isStatic}, {"AutoResize", autoResize}}}}}}}};
+        json frame = {{"name", "Frame"},
+                      {"components", {{{"type", "RectTransform"}, {"SizeDelta", {view.x, view.y}}}}},
+                      {"children", {minimap}}};
+        engine::GameObject& canvas = t.Build(
+            {{"name", "Canvas"},
+             {"components", {{{"type", "Canvas"}, {"SortingLayer", "UI"}, {"SortingOrder", kCanvasOrder}}}},
+             {"children", {frame}}});
+        return *canvas.GetComponentInChildren<CourseMinimap>(true);
     }
     engine::GameObject& Marker(CourseMinimap& minimap, const char* path, int index = 0) {
         return minimap.transform().Find(path)->GetChild(index)->gameObject();
@@ -144,9 +150,17 @@ TEST_F(CourseMinimapTest, ClosesAWallThatEndsWhereItStartsButNeverAnElectricWall
     ASSERT_EQ(line(0)->positionCount(), 5);
     EXPECT_NEAR(glm::length(line(0)->Points[2] - Vec3(100, 50, 0)), 0, 1e-4f);
     EXPECT_NEAR(glm::length(line(2)->Points[0] - Vec3(-25, -25, 0)), 0, 1e-4f);
-    // The walls' lines draw above the markers' images, the comet's marker above the walls.
-    EXPECT_GT(minimap.transform().Find("Player")->gameObject().GetComponent<engine::Renderer>()->SortingOrder,
-              line(0)->SortingOrder);
+
+    // Lines draw above the canvas's images, each renderer keeping its template's place among
+    // them: the comet's marker (a canvas of order 10) above the walls, layout after layout.
+    const auto* comet = minimap.transform().Find("Player")->gameObject().GetComponent<engine::Renderer>();
+    for (int layout = 0; layout < 2; ++layout) {
+        EXPECT_EQ(line(0)->SortingLayer, "UI");
+        EXPECT_EQ(line(0)->SortingOrder, kCanvasOrder + 100);
+        EXPECT_EQ(comet->SortingOrder, kCanvasOrder + 100 + 10);
+        minimap.Refresh();
+        t.Frames(1);
+    }
 }
 
 TEST_F(CourseMinimapTest, FollowsTheCometAndHidesCollectedCandyForGood) {
@@ -189,8 +203,11 @@ TEST_F(CourseMinimapTest, AStaticMapShowsTheRecordedPositionsOnly) {
     minimap.LoadMinimapFile(Asset(file.dump()));
     comet.transform().SetPosition({10, -5, 0});
     t.Frames(2);
+    // As the interface lays its rectangles out, the markers keep their places.
+    minimap.transform().parent()->gameObject().GetComponent<engine::RectTransform>()->LayOutTree();
     EXPECT_NEAR(glm::length(minimap.transform().Find("Player")->localPosition() - Vec3(-40, 10, 0)), 0,
                 1e-4f);
+    EXPECT_NEAR(glm::length(minimap.transform().Find("Goal")->localPosition() - Vec3(5, 5, 0)), 0, 1e-4f);
     EXPECT_FALSE(minimap.transform().Find("AI")->gameObject().activeSelf());  // no opponent in the scene
 }
 

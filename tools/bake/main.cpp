@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bake.hpp"
+#include "bake/bake.hpp"
 #include "engine/files/files.hpp"
 #include "engine/json/content_error.hpp"
 
