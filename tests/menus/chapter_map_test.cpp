@@ -1,7 +1,8 @@
 // The chapter map of the course selection: chapters open by the stars spent on them and the path
 // is shown up to the next one; the player reaches one chapter beyond the last open one; arriving
 // at a locked chapter with stars enough plays the unlock and saves once; the last played course
-// picks the chapter at start; swipes and arrow keys move between chapters.
+// picks the chapter at start; swipes and arrow keys move between chapters; the star total and
+// the locks' requirements show on their digits.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include "engine/anim/animator.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/menus/course.hpp"
 #include "game/menus/locked_chapter.hpp"
 #include "support/param_name.hpp"
@@ -227,5 +230,27 @@ INSTANTIATE_TEST_SUITE_P(Offsets, MovementTimeTest,
                                            MovementTimeCase{"a tenth dragged the other way", -30, 300, 0.11f},
                                            MovementTimeCase{"all of it dragged", 300, 300, 0}),
                          [](const auto& info) { return testing_support::ParamName(info.param.name); });
+
+// The digits a number of digit slots shows, as frame numbers.
+std::vector<int> Digits(const engine::Transform& number) {
+    std::vector<int> digits;
+    for (engine::Transform* slot : number.children())
+        if (slot->gameObject().GetComponent<engine::RectTransform>()->size().x > 0)
+            digits.push_back(slot->gameObject().GetComponent<engine::Image>()->Frame);
+    return digits;
+}
+
+TEST_F(CourseSelectTest, TheStarTotalFollowsTheSaveStateAndEachLockShowsItsRequirement) {
+    Save(0, {{"1-1", 7}, {"1-2", 7}, {"1-3", 7}, {"1-4", 5}});
+    Load();
+    const engine::Transform& total = *t.world.Find("Total Stars")->transform().Find("Number");
+    EXPECT_EQ(Digits(total), (std::vector<int>{1, 1}));
+    SaveState().UnlockAchievement("1-4", game::Achievements::Star_TimeLimit);
+    EXPECT_EQ(Digits(total), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Digits(*t.world.Find("Chapter 3")->transform().Find("Lock/Stars/Number")),
+              (std::vector<int>{2, 2}));
+    EXPECT_EQ(Digits(*t.world.Find("Chapter 12")->transform().Find("Lock/Stars/Number")),
+              (std::vector<int>{1, 3, 0}));
+}
 
 }  // namespace
