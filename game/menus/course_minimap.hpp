@@ -1,10 +1,10 @@
 #pragma once
 // Draws a course's minimap file as a small map inside its user-interface rectangle: the
 // walls' bounding box is scaled and centred into the rectangle, and each object of the file
-// gets a marker. Live (in a course) the comet's and the opponent's markers, pushed objects
-// and moving electric fences follow their scene objects every frame and collected candy
-// disappears; static (a thumbnail) the map shows the recorded positions only and its
-// animators are off.
+// gets a marker. Live (in a course) the comet's and the opponent's markers and pushed objects
+// follow their scene objects every frame and collected candy disappears; static (a thumbnail)
+// the map shows the recorded positions only and its animators are off. Electric walls are
+// drawn as the file has them.
 //
 // Children it expects: the markers "Player", "Goal" and "AI" and the containers "Planets"
 // (teleports too), "Walls" (electric walls too), "Photons", "Projectiles" and "Triggers". The
@@ -37,8 +37,8 @@ public:
     struct Constants {
         // Squared world distance under which two points are the same place.
         static constexpr float SamePointDistanceSquared = 1e-10f;
-        // A planet's marker is this many times its radius wide, in map units per world unit
-        // after scaling (no unit).
+        // A planet's marker is this many times its radius, scaled to the map, on each side
+        // (no unit).
         static constexpr float PlanetMarkerScale = 1.5f;
         // Sorting orders the map's renderers are drawn above their canvas by.
         static constexpr int OrderAboveCanvas = 100;

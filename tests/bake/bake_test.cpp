@@ -89,6 +89,10 @@ TEST_F(BakeTest, WritesTheCoursesMapAndItsEditTimeValues) {
     EXPECT_NE(Read(content / "templates/number.json").find("\n  \"children\": [\n"), std::string::npos);
 
     EXPECT_TRUE(bake::StaleFiles(Bake(), content.string()).empty());
+
+    // A map file that is gone is baked again, though the scene still names it.
+    fs::remove(content / "maps/Map-7-2.json");
+    EXPECT_EQ(bake::StaleFiles(Bake(), content.string()), std::vector<std::string>{"maps/Map-7-2.json"});
 }
 
 TEST_F(BakeTest, TheCheckNamesAStaleFileAndTheCommandThatFixesIt) {

@@ -10,6 +10,7 @@
 #include "engine/content/instantiate.hpp"
 #include "engine/content/scene_manager.hpp"
 #include "engine/files/files.hpp"
+#include "engine/json/json_text.hpp"
 #include "game/course/course_properties.hpp"
 #include "object_location.hpp"
 
@@ -53,14 +54,14 @@ std::string ApplyEdits(engine::World& world, const std::string& file, const std:
         return std::nullopt;  // made at run time, not described by the file
     };
     for (const FieldEdit& edit : edits) {
-        const auto source = describe(*edit.source);
+        const auto source = edit.source ? describe(*edit.source) : std::nullopt;
         const auto target = describe(*edit.object);
-        if (!source || !target) continue;
+        if ((edit.source && !source) || !target) continue;
         try {
             // A source that comes from a template is baked with that template.
-            if (LocateComponent(ordered_json::parse(editor.text()), source->first, source->second,
-                                edit.sourceComponent, templateRootName)
-                    .throughInstance)
+            if (source && LocateComponent(ordered_json::parse(editor.text()), source->first, source->second,
+                                          edit.sourceComponent, templateRootName)
+                              .throughInstance)
                 continue;
             JsonPath path = LocateComponent(ordered_json::parse(editor.text()), target->first, target->second,
                                             edit.component, templateRootName)
@@ -97,18 +98,30 @@ std::vector<std::string> CourseScenes(const std::string& contentDir) {
     return names;
 }
 
+// The scene without its courses' references to minimap files, which bake writes: a file that
+// is gone or renamed would keep the scene from loading.
+nlohmann::json WithoutMapReferences(nlohmann::json scene) {
+    if (!scene.contains("objects") || !scene["objects"].is_array()) return scene;
+    for (auto& object : scene["objects"])
+        if (object.is_object() && object.contains("components") && object["components"].is_array())
+            for (auto& component : object["components"])
+                if (component.is_object() && component.value("type", "") == "CourseProperties")
+                    component.erase("Map");
+    return scene;
+}
+
 std::vector<BakedFile> BakeCourse(const std::string& scene, const std::string& contentDir,
                                   const std::vector<std::string>& moreRoots) {
     engine::World world;
     AddRoots(world, contentDir, moreRoots);
-    engine::Scenes(world).LoadSceneNow(scene);
+    const std::string file = "scenes/" + scene + ".json";
+    const std::string text = world.assets().ReadText(file);
+    engine::Scenes(world).LoadSceneNow(scene, WithoutMapReferences(engine::ParseFileJson(text, file)), file);
     const auto* course = world.FindObjectOfType<game::CourseProperties>();
     if (!course)
         throw std::runtime_error("scenes/" + scene + ".json: a course scene without CourseProperties");
     const std::string mapPath = "maps/Map-" + course->CourseId() + ".json";
 
-    const std::string file = "scenes/" + scene + ".json";
-    const std::string text = world.assets().ReadText(file);
     const size_t described = ordered_json::parse(text).at("objects").size();
     std::vector<Root> roots;
     for (const auto& object : world.objects())

@@ -39,8 +39,7 @@ ordered_json WrittenNumbers(std::initializer_list<float> values) {
 std::vector<FieldEdit> MapReference(const engine::World& world, const std::string& mapPath) {
     const auto* course = world.FindObjectOfType<game::CourseProperties>();
     if (!course) return {};
-    const engine::GameObject* object = &course->gameObject();
-    return {{object, "CourseProperties", object, "CourseProperties", "Map", mapPath}};
+    return {{nullptr, "", &course->gameObject(), "CourseProperties", "Map", mapPath}};
 }
 
 std::string HexColour(const engine::Color& colour) {
@@ -62,8 +61,7 @@ std::vector<FieldEdit> WallColours(const engine::World& world) {
     for (const engine::GameObject* wall : world.FindGameObjectsWithTag("Wall"))
         if (wall->GetComponent<engine::LineRenderer>())
             for (const char* field : {"StartColor", "EndColor"})
-                edits.push_back(
-                    {&course->gameObject(), "CourseProperties", wall, "LineRenderer", field, colour});
+                edits.push_back({nullptr, "", wall, "LineRenderer", field, colour});
     return edits;
 }
 

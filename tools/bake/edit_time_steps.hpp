@@ -14,7 +14,8 @@
 namespace bake {
 
 // A value goes in the file that describes the component working it out (its source): a
-// course's wall colours in the course scene, a number's digits where the number is described.
+// number's digits where the number is described. Without a source it is the course's own and
+// goes in the course scene (its map reference, its walls' colours).
 struct FieldEdit {
     const engine::GameObject* source = nullptr;
     std::string sourceComponent;
