@@ -41,7 +41,7 @@ TEST(PauseByKeysTest, ACourseIsPausedResumedRestartedAndLeftWithoutThePointer) {
                           dir.File("data") + " > " + dir.File("out.txt") + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    std::vector<double> paused, resumed, loads, covers, asked;
+    std::vector<double> paused, resumed, loads, covers, left;
     std::ifstream trace(dir.File("trace.jsonl"));
     for (std::string text; std::getline(trace, text);) {
         json line = json::parse(text);
@@ -52,21 +52,19 @@ TEST(PauseByKeysTest, ACourseIsPausedResumedRestartedAndLeftWithoutThePointer) {
         if (line.contains("scene")) loads.push_back(at);
         if (line.contains("fade") && line["fade"]["from"] == 0 && line["fade"]["to"] == 1)
             covers.push_back(at);
-        if (line.value("log", "") == "error" &&
-            line["message"].get<std::string>().find("\"Scene-CourseSelect\"") != std::string::npos)
-            asked.push_back(at);
+        if (line.value("scene", "") == "Scene-CourseSelect") left.push_back(at);
     }
     ASSERT_EQ(paused.size(), 3u) << "Menu paused the course three times";
     EXPECT_NEAR(paused[0], 2.05, 0.02) << "on the release of Menu";
     ASSERT_EQ(resumed.size(), 1u) << "Submit on the focused Resume resumed";
     EXPECT_NEAR(resumed[0], 3.2, 0.05);
-    ASSERT_EQ(loads.size(), 2u) << "Right and Submit restarted the course";
+    ASSERT_EQ(loads.size(), 3u) << "Right and Submit restarted the course, then it was left";
     EXPECT_NEAR(loads[1], 5.6 + 0.6 + 1.33, 0.1);
     ASSERT_EQ(covers.size(), 2u) << "the restart's fade, then the leaving one";
     EXPECT_NEAR(covers[1], 10.3, 0.05);
-    // Until the game has its course selection, the course stays once it is asked for.
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_NEAR(asked[0] - covers[1], 1.33, 0.05);
+    // Leaving lands on the course selection.
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NEAR(left[0] - covers[1], 1.33, 0.1);
 }
 
 }  // namespace

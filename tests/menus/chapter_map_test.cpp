@@ -188,12 +188,17 @@ TEST_F(CourseSelectTest, ADragPullsTheMapALittleAlong) {
 TEST_F(CourseSelectTest, UnconsumedArrowKeysMoveBetweenChaptersWhileNoDialogIsOpen) {
     Save(10);
     Load();
-    Press("Right");
-    Seconds(1);
-    EXPECT_EQ(Chapters().CurrentChapter(), 2);
-    Press("Left");
-    Seconds(1);
-    EXPECT_EQ(Chapters().CurrentChapter(), 1);
+    // The focus takes the arrows until nothing lies further that way; the next press is the
+    // map's and flies to the neighbouring chapter.
+    auto pressUntilChapter = [&](const char* arrow, int chapter) {
+        for (int press = 0; press < 12 && Chapters().CurrentChapter() != chapter; ++press) {
+            Press(arrow);
+            Seconds(1);
+        }
+        return Chapters().CurrentChapter();
+    };
+    EXPECT_EQ(pressUntilChapter("Right", 2), 2);
+    EXPECT_EQ(pressUntilChapter("Left", 1), 1);
     // A press the interface took moves nothing.
     Frame(pointer, [&] {
         t.world.input().Press("Right");

@@ -22,7 +22,6 @@
 #include "game/persistence/settings.hpp"
 #include "support/param_name.hpp"
 #include "support/temp_data_folder.hpp"
-#include "support/temp_dir.hpp"
 #include "support/test_world.hpp"
 
 namespace {
@@ -129,7 +128,6 @@ TEST_F(MainMenuLanguagesTest, AnUnknownCurrentLanguageGoesToTheFirst) {
 // The game's main menu scene.
 class MainMenuSceneTest : public ::testing::Test {
 protected:
-    MainMenuSceneTest() { t.world.assets().AddRoot(dir.path().string()); }
     ~MainMenuSceneTest() override { engine::AudioListener::volume = 1; }
 
     MainMenu& Load() {
@@ -169,7 +167,6 @@ protected:
     json SavedSettings() const { return json::parse(folder.Read("settings.json")); }
 
     testing_support::TempDataFolder folder;
-    testing_support::TempDir dir;
     testing_support::TestWorld t;
 };
 
@@ -299,7 +296,6 @@ TEST_F(MainMenuSceneTest, MenuClosesAnOpenPanelBeforeItQuits) {
 }
 
 TEST_F(MainMenuSceneTest, StartFadesOutAndLoadsTheCourseSelectionASecondLater) {
-    dir.Write("scenes/Scene-CourseSelect.json", R"({"objects": [{"name": "Course Selection"}]})");
     Load();
     double started = t.world.time().unscaledTime();
     Click("Start Button");
@@ -310,20 +306,6 @@ TEST_F(MainMenuSceneTest, StartFadesOutAndLoadsTheCourseSelectionASecondLater) {
     EXPECT_EQ(engine::Scenes(t.world).activeSceneName(), "Scene-CourseSelect");
     EXPECT_GE(t.world.time().unscaledTime() - started, MainMenu::Constants::StartGameDelay);
     EXPECT_LT(t.world.time().unscaledTime() - started, MainMenu::Constants::StartGameDelay + 0.1);
-}
-
-TEST_F(MainMenuSceneTest, WithoutACourseSelectionTheStartLogsAndThePlayerStays) {
-    MainMenu& menu = Load();
-    engine::LogCapture log;
-    Click("Start Button");
-    Seconds(2);
-    EXPECT_EQ(engine::Scenes(t.world).activeSceneName(), "Scene-MainMenu");
-    std::vector<std::string> errors = log.Messages(engine::LogLevel::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Scene-CourseSelect"), std::string::npos) << errors[0];
-    // The menu is usable again: the panels still open.
-    Click("Settings Button");
-    EXPECT_TRUE(menu.settingsIsOpen());
 }
 
 }  // namespace
