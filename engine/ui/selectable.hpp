@@ -17,6 +17,8 @@ public:
     Color NormalColor = Color::White();
     Color PressedColor{0.78f, 0.78f, 0.78f, 1};
     Color DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Where the focus first shows on a screen, if the player can press it then.
+    bool DefaultFocus = false;
 
     bool interactable() const { return Interactable; }
     void SetInteractable(bool interactable);
@@ -43,6 +45,7 @@ public:
             .Field("NormalColor", &Selectable::NormalColor)
             .Field("PressedColor", &Selectable::PressedColor)
             .Field("DisabledColor", &Selectable::DisabledColor)
+            .Field("DefaultFocus", &Selectable::DefaultFocus)
             .Operation("SetInteractable", &Selectable::SetInteractable);
     }
 

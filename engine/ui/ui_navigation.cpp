@@ -79,6 +79,12 @@ Selectable* NextInDirection(const Selectable& from, Vec2 towards, const std::vec
     return best;
 }
 
+// The widget authored as the screen's default focus, if the player can press it now.
+Selectable* DefaultAmong(const std::vector<Selectable*>& widgets) {
+    auto found = std::ranges::find_if(widgets, [](const Selectable* w) { return w->DefaultFocus; });
+    return found != widgets.end() ? *found : nullptr;
+}
+
 Selectable* NearestTo(Vec2 point, const std::vector<Selectable*>& widgets) {
     Selectable* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
@@ -150,10 +156,14 @@ void UiNavigation::Process() {
     std::vector<Selectable*> reachable = Reachable();
     bool focusReachable = focus_ && std::ranges::find(reachable, focus_.get()) != reachable.end();
     if (!shown_) {
-        // The first press only shows the focus: where it was, if it can still be reached.
+        // The first press only shows the focus: where it was, if it can still be reached, else
+        // on the screen's default widget or the first in reading order.
         if (reachable.empty()) return;
         shown_ = true;
-        if (!focusReachable) MoveTo(reachable.front());
+        if (!focusReachable) {
+            Selectable* preferred = DefaultAmong(reachable);
+            MoveTo(preferred ? preferred : reachable.front());
+        }
         for (const char* button : kNavigationButtons)
             input.Consume(button);
         return;
@@ -163,8 +173,14 @@ void UiNavigation::Process() {
         lastSeen_.clear();
     } else {
         // Moves on once what it can reach holds still, so that a dialog sliding in gets the
-        // focus on its widget nearest to where it was, not on the first to come into view.
-        MoveTo(Settled(reachable) ? NearestTo(lastFocusCentre_, reachable) : nullptr);
+        // focus on its default widget, or the one nearest to where it was, not on the first to
+        // come into view.
+        if (!Settled(reachable)) {
+            MoveTo(nullptr);
+        } else {
+            Selectable* preferred = DefaultAmong(reachable);
+            MoveTo(preferred ? preferred : NearestTo(lastFocusCentre_, reachable));
+        }
     }
     if (focus_) {
         lastFocusCentre_ = ScreenBounds(*focus_).center();

@@ -9,14 +9,15 @@
 // A press the navigation acts on is consumed, so gameplay and scene components see only the
 // presses it leaves (a "Left" with nothing to its left, say).
 //
-// The focus shows only once the player uses a navigation button (the first press shows it
-// and does nothing else) and hides again as soon as the pointer moves or taps, so a mouse
-// player never sees it. Only widgets the player could press reach it: active, enabled,
-// interactable, of use (navigable), with their centre on the screen and not covered there by
-// any other graphic that catches the pointer (a dialog above them, on a canvas of higher order
-// or later in the same canvas, or the shade behind it). When the focused widget stops being
-// reachable the focus moves to the reachable widget nearest to where it was, once the widgets
-// it can reach hold still (or after SettleSeconds of real time).
+// The focus shows only once the player uses a navigation button (the first press shows it,
+// on the widget authored as DefaultFocus if there is one, and does nothing else) and hides
+// again as soon as the pointer moves or taps, so a mouse player never sees it. Only widgets the
+// player could press reach it: active, enabled, interactable, of use (navigable), with their
+// centre on the screen and not covered there by any other graphic that catches the pointer (a
+// dialog above them, on a canvas of higher order or later in the same canvas, or the shade
+// behind it). When the focused widget stops being reachable (a dialog opens or closes, the
+// scene changes) the focus moves to the default widget, or else to the one nearest to where it
+// was, once the widgets it can reach hold still (or after SettleSeconds of real time).
 
 #include <optional>
 #include <utility>

@@ -167,6 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const auto& info) { return testing_support::ParamName(info.param.name); });
 
+TEST_F(NavigationTest, TheFirstPressShowsTheFocusOnTheDefaultWidget) {
+    json canvases = {ui_testing::CanvasOf(Layout())};
+    canvases[0]["children"][2]["components"][2]["DefaultFocus"] = true;
+    Build(canvases);
+    keys.PressAll({"Right"});
+    EXPECT_EQ(keys.Focused(), "C");
+    EXPECT_FALSE(keys.reachedGameplay());
+}
+
 struct SkipCase {
     const char* name;
     std::function<void(json& canvases)> change;
