@@ -3,26 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.hpp"
+#include "support/scripted_game.hpp"
 
 namespace {
 
 using nlohmann::json;
-
-// A press and release of a button, 0.05 s apart.
-void Key(json& script, double at, const char* button) {
-    script.push_back({{"at", at}, {"press", button}});
-    script.push_back({{"at", at + 0.05}, {"release", button}});
-}
+using testing_support::Key;
 
 TEST(PauseByKeysTest, ACourseIsPausedResumedRestartedAndLeftWithoutThePointer) {
-    testing_support::TempDir dir;
     json script = json::array();
     Key(script, 2.0, "Menu");    // pause
     Key(script, 2.8, "Down");    // shows the focus, on Resume
@@ -34,25 +26,18 @@ TEST(PauseByKeysTest, ACourseIsPausedResumedRestartedAndLeftWithoutThePointer) {
     Key(script, 9.8, "Right");
     Key(script, 10.0, "Right");   // Leave
     Key(script, 10.3, "Submit");  // leave for the course selection
-    std::ofstream(dir.File("input.json")) << script.dump();
-    std::string command = std::string(COMETSHOT_EXECUTABLE) +
-                          " --headless --no-render --scene Scene-Course-1-1 --seconds 12.5 --input " +
-                          dir.File("input.json") + " --trace " + dir.File("trace.jsonl") + " --data-dir " +
-                          dir.File("data") + " > " + dir.File("out.txt") + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    testing_support::ScriptedGame game;
+    testing_support::GameRun run = game.Play(script, "--no-render --scene Scene-Course-1-1 --seconds 12.5");
+    ASSERT_EQ(run.exitCode, 0) << game.Output();
 
     std::vector<double> paused, resumed, loads, covers, left;
-    std::ifstream trace(dir.File("trace.jsonl"));
-    for (std::string text; std::getline(trace, text);) {
-        json line = json::parse(text);
+    for (const json& line : run.trace) {
         double at = line["realTime"];
-        if (line.value("event", "") == "OnModalDialogOpened" && line["args"]["dialog"] == "GamePaused")
-            paused.push_back(at);
+        if (testing_support::IsDialogOpened(line, "GamePaused")) paused.push_back(at);
         if (line.value("dialogClosed", "") == "GamePaused") resumed.push_back(at);
         if (line.contains("scene")) loads.push_back(at);
-        if (line.contains("fade") && line["fade"]["from"] == 0 && line["fade"]["to"] == 1)
-            covers.push_back(at);
-        if (line.value("scene", "") == "Scene-CourseSelect") left.push_back(at);
+        if (testing_support::IsFade(line, 0, 1)) covers.push_back(at);
+        if (testing_support::IsSceneLoad(line, "Scene-CourseSelect")) left.push_back(at);
     }
     ASSERT_EQ(paused.size(), 3u) << "Menu paused the course three times";
     EXPECT_NEAR(paused[0], 2.05, 0.02) << "on the release of Menu";

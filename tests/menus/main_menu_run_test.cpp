@@ -3,15 +3,13 @@
 // and quits by "Menu" with exit code 0, well before the run's frame limit.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.hpp"
+#include "support/scripted_game.hpp"
 
 namespace {
 
@@ -30,33 +28,16 @@ const json kWindowLabel = {0.6484, 0.3056};
 
 class MainMenuRunTest : public ::testing::Test {
 protected:
-    struct Run {
-        int exitCode;
-        std::vector<json> trace;
-    };
+    using Run = testing_support::GameRun;
 
     // Launches the game without a scene, as a player does, with the script's input.
     Run Launch(const json& script) {
-        std::ofstream(dir.File("input.json")) << script.dump();
-        std::string command = std::string(COMETSHOT_EXECUTABLE) + " --headless --no-render --input " +
-                              dir.File("input.json") + " --trace " + dir.File("trace.jsonl") +
-                              " --data-dir " + dir.File("data") + " --frames " + std::to_string(kFrameLimit) +
-                              " > " + dir.File("out.txt") + " 2>&1";
-        int status = std::system(command.c_str());
-        Run run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}};
-        std::ifstream trace(dir.File("trace.jsonl"));
-        for (std::string line; std::getline(trace, line);)
-            run.trace.push_back(json::parse(line));
-        return run;
+        return game.Play(script, "--no-render --frames " + std::to_string(kFrameLimit));
     }
     static void Click(json& script, double at, const json& where) {
-        script.push_back({{"at", at}, {"pointer", where}, {"press", "Tap"}});
-        script.push_back({{"at", at + 0.05}, {"release", "Tap"}});
+        testing_support::Click(script, at, where);
     }
-    static void ReleaseMenu(json& script, double at) {
-        script.push_back({{"at", at}, {"press", "Menu"}});
-        script.push_back({{"at", at + 0.05}, {"release", "Menu"}});
-    }
+    static void ReleaseMenu(json& script, double at) { testing_support::Key(script, at, "Menu"); }
     // The log lines of the trace, in order.
     static std::vector<std::string> Logged(const Run& run) {
         std::vector<std::string> lines;
@@ -67,16 +48,16 @@ protected:
     static int Count(const std::vector<std::string>& lines, const std::string& message) {
         return static_cast<int>(std::count(lines.begin(), lines.end(), message));
     }
-    json SavedSettings() const { return json::parse(std::ifstream(dir.File("data/settings.json"))); }
+    json SavedSettings() const { return game.ReadJson("data/settings.json"); }
 
-    testing_support::TempDir dir;
+    testing_support::ScriptedGame game;
 };
 
 TEST_F(MainMenuRunTest, OpensOnTheMainMenuAndMenuQuitsWithExitCodeZero) {
     json script = json::array();
     ReleaseMenu(script, 1.5);
     Run run = Launch(script);
-    EXPECT_EQ(run.exitCode, 0) << std::ifstream(dir.File("out.txt")).rdbuf();
+    EXPECT_EQ(run.exitCode, 0) << game.Output();
     ASSERT_FALSE(run.trace.empty());
     EXPECT_EQ(run.trace.front()["scene"], "Scene-MainMenu");
     EXPECT_EQ(Count(Logged(run), "Exiting app"), 1);
@@ -93,7 +74,7 @@ TEST_F(MainMenuRunTest, APlayerChangesTheLanguageLooksAtTheCreditsAndQuits) {
     ReleaseMenu(script, 4.6);
     ReleaseMenu(script, 5.6);
     Run run = Launch(script);
-    EXPECT_EQ(run.exitCode, 0) << std::ifstream(dir.File("out.txt")).rdbuf();
+    EXPECT_EQ(run.exitCode, 0) << game.Output();
     std::vector<std::string> logged = Logged(run);
     EXPECT_EQ(Count(logged, "Current language set to 'de'"), 1);
     // Saved once, as the settings panel closed; the about panel saves nothing.
