@@ -12,7 +12,7 @@ FUZZ_TARGETS = save_file settings_file language_file scene_file template_file in
 # The largest input a fuzz target is given, in bytes (large files and deep nesting included).
 FUZZ_MAX_LEN ?= 1048576
 
-.PHONY: play test setup build test-release test-sanitize bench fuzz clean
+.PHONY: play test setup build test-release test-sanitize bench bench-frames fuzz clean
 
 setup:
 	bash scripts/setup.sh
@@ -38,6 +38,12 @@ test: test-release test-sanitize
 
 bench: build
 	@for b in $(BUILD)/benchmarks/*_benchmark; do echo "== $$b"; $$b; done
+
+# Every course played to its clear by its committed script, headless and in a window under
+# Xvfb: frame times (p50/p99/max) and peak memory per course.
+bench-frames: build
+	bash scripts/setup.sh bench
+	python3 benchmarks/bench_frames.py --build $(BUILD)
 
 # Builds the loaders' fuzz targets with clang and runs each for FUZZ_SECONDS; new inputs
 # gather in $(FUZZ_BUILD)/corpus, crashing ones are written to $(FUZZ_BUILD)/. The content

@@ -24,6 +24,7 @@ struct RuntimeOptions {
     std::optional<double> seconds;
     std::string inputFile;
     std::string traceFile;
+    std::string frameTimesFile;
     std::vector<ScreenshotRequest> screenshots;
     std::string contentDir;
     std::vector<std::string> arguments;  // everything after the program name, as given

@@ -72,9 +72,12 @@ void SdlPresentation::ProcessInput(World& world) {
     world.system<UiSystem>().ProcessInput();
 }
 
-void SdlPresentation::Render(World& world) {
+void SdlPresentation::Draw(World& world) {
     lastWorld_ = &world;
     frame_->Draw(world);
+}
+
+void SdlPresentation::Present() {
     SDL_RenderPresent(renderer_);
 }
 

@@ -27,7 +27,8 @@ public:
     bool Open(World& world, const RuntimeOptions& options) override;
     void HandleEvent(const SDL_Event& event, World& world) override;
     void ProcessInput(World& world) override;
-    void Render(World& world) override;
+    void Draw(World& world) override;
+    void Present() override;
     bool SaveScreenshot(const std::string& path) override;
     void Pace(World& world) override;
 
