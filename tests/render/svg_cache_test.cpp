@@ -181,9 +181,10 @@ TEST_F(SvgCacheTest, LargeRastersComeFromTheWorkerWhileTheTextureAtHandServes) {
     ExpectWidth(width(40), SvgCache::StepSize(40));  // a small size: its step, in the frame
     static_assert(SvgCache::FramesOnSchedule == 2);
     // 500 pixels: its step (512) is asked for at once, the size itself once it has settled
-    // two frames later; each comes two frames after it was asked for.
-    const int expected[] = {300, 300, 512, 512, 500};
-    for (int frame = 0; frame < 5; ++frame) {
+    // seven frames later (a size for the worker waits six frames, and one for its pixels);
+    // each comes two frames after it was asked for.
+    const int expected[] = {300, 300, 512, 512, 512, 512, 512, 512, 512, 500};
+    for (int frame = 0; frame < static_cast<int>(std::size(expected)); ++frame) {
         SCOPED_TRACE(frame);
         ExpectWidth(width(500), expected[frame]);
     }
