@@ -1,5 +1,7 @@
 // cometshot: the executable. Parses the command line, sets up the runtime and runs the game.
 
+#include <malloc.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,6 +12,10 @@
 #include "game/flow/boot.hpp"
 
 int main(int argc, char** argv) {
+    // Rasters of megabytes come and go as the camera zooms: keep them out of the heap, so that
+    // their memory goes back to the system when they are freed (glibc would otherwise raise
+    // the threshold to the size of the first one freed, and keep the heap grown).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::vector<std::string> args(argv + 1, argv + argc);
     engine::ParseResult parsed = engine::ParseCommandLine(args);
     if (parsed.helpRequested) {

@@ -253,8 +253,14 @@ int SvgCache::FramesToSettle(int width, int height) {
 }
 
 SvgCache::Entry* SvgCache::Lookup(const SvgAsset& svg, int width, int height) {
-    width = std::clamp(width, 1, MaxPixels);
-    height = std::clamp(height, 1, MaxPixels);
+    int longest = std::max(width, height);
+    if (longest > longestSide_) {
+        double k = static_cast<double>(longestSide_) / longest;
+        width = static_cast<int>(std::lround(width * k));
+        height = static_cast<int>(std::lround(height * k));
+    }
+    width = std::clamp(width, 1, longestSide_);
+    height = std::clamp(height, 1, longestSide_);
     Entry* served = Serve(svg, width, height);
     if (!served || served->width != width || served->height != height) ++inexactServes_;
     return served;

@@ -22,6 +22,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -74,6 +75,13 @@ public:
     // The artwork at about this size in a tint: the texture, the tint left to draw it with and
     // the part of the artwork it holds (see Get for an untrimming cache).
     TintedTexture GetTinted(const SvgAsset& svg, int width, int height, const Color& tint);
+    // The most pixels the textures may hold together (the least recently drawn go first; those
+    // drawn in the last frame stay), and the longest side of a texture, at most MaxPixels:
+    // larger sizes are served at that size, scaled alike.
+    void SetLimits(long long maxCachedPixels, int longestSide) {
+        maxCachedPixels_ = maxCachedPixels;
+        longestSide_ = std::clamp(longestSide, 1, MaxPixels);
+    }
     // A raster made elsewhere (the first one of a scene loaded ahead, see SvgPreload) for art
     // that has no texture yet: it serves every size until the cache's own come. Otherwise, or
     // when it failed, it is freed.
@@ -166,6 +174,7 @@ private:
     bool bakesTints_;
     bool trims_;
     long long maxCachedPixels_;
+    int longestSide_ = MaxPixels;
     long long cachedPixels_ = 0;
     long inexactServes_ = 0;
     std::unordered_map<const SvgAsset*, Art> arts_;
