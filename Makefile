@@ -3,6 +3,8 @@
 #   make test   installs what is missing, builds and runs every test (also with sanitizers)
 # and `make fuzz` runs the loaders' fuzz targets (FUZZ_SECONDS=600 make fuzz runs longer).
 JOBS ?= $(shell nproc)
+# Where `make install` puts the game.
+PREFIX ?= /usr/local
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= fuzz-build
@@ -12,7 +14,7 @@ FUZZ_TARGETS = save_file settings_file language_file scene_file template_file in
 # The largest input a fuzz target is given, in bytes (large files and deep nesting included).
 FUZZ_MAX_LEN ?= 1048576
 
-.PHONY: play test setup build test-release test-sanitize bench bench-frames fuzz clean
+.PHONY: play test setup build install test-release test-sanitize bench bench-frames fuzz clean
 
 setup:
 	bash scripts/setup.sh
@@ -24,6 +26,11 @@ build: setup
 
 play: build
 	./$(BUILD)/app/cometshot
+
+# The stripped executable in $(PREFIX)/bin, the content in $(PREFIX)/share/cometshot, a desktop
+# entry and an icon.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test-release: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -2,12 +2,15 @@
 
 #include <malloc.h>
 
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/assets.hpp"
 #include "engine/files/files.hpp"
+#include "engine/runtime/install_paths.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/flow/boot.hpp"
 
@@ -22,16 +25,25 @@ int main(int argc, char** argv) {
         std::cout << engine::Usage("cometshot");
         return 0;
     }
+    if (parsed.versionRequested) {
+        std::cout << "cometshot " << COMETSHOT_VERSION << '\n';
+        return 0;
+    }
     if (!parsed.options) {
         std::cerr << "cometshot: " << parsed.error << "\n\n" << engine::Usage("cometshot");
         return 2;
     }
     engine::RuntimeOptions options = *parsed.options;
-    if (options.contentDir.empty()) options.contentDir = COMETSHOT_CONTENT_DIR;
+    // Installed, the content (the sounds made at build time included) lies beside the
+    // executable; in the build tree it is read from the sources and the build's own folder.
+    std::optional<std::filesystem::path> installed =
+        engine::InstalledContentFolder(engine::ExecutablePath(), "cometshot");
+    if (options.contentDir.empty())
+        options.contentDir = installed ? installed->string() : COMETSHOT_CONTENT_DIR;
     engine::Files::SetApplication("cometshot", "cometshot");
 
     engine::Runtime runtime(options);
-    runtime.world().assets().AddRoot(COMETSHOT_GENERATED_CONTENT_DIR);
+    if (!installed) runtime.world().assets().AddRoot(COMETSHOT_GENERATED_CONTENT_DIR);
     game::ConfigureRuntime(runtime);
     return runtime.Run();
 }

@@ -69,6 +69,7 @@ std::string Usage(const std::string& program) {
       << "  --screenshot FILE@S      write a PNG of the frame at S seconds, " << kScreenshotTime.Range()
       << " (repeatable)\n"
       << "  --content DIR            read content from DIR\n"
+      << "  --version                show the version\n"
       << "  --help                   show this message\n";
     return s.str();
 }
@@ -90,6 +91,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h") {
             result.helpRequested = true;
+            return result;
+        } else if (a == "--version") {
+            result.versionRequested = true;
             return result;
         } else if (a == "--headless") {
             o.headless = true;

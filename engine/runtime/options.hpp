@@ -33,6 +33,7 @@ struct RuntimeOptions {
 struct ParseResult {
     std::optional<RuntimeOptions> options;
     bool helpRequested = false;
+    bool versionRequested = false;
     std::string error;  // set when the arguments are bad
 };
 

@@ -206,4 +206,10 @@ TEST_F(CommandLineTest, HelpPrintsTheOptions) {
     EXPECT_NE(run.output.find("--input FILE"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, VersionPrintsTheNameAndVersionAlone) {
+    ProcessResult run = Cometshot("--version --frobnicate");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, std::string("cometshot ") + COMETSHOT_VERSION + "\n");
+}
+
 }  // namespace
