@@ -14,7 +14,7 @@ FUZZ_TARGETS = save_file settings_file language_file scene_file template_file in
 # The largest input a fuzz target is given, in bytes (large files and deep nesting included).
 FUZZ_MAX_LEN ?= 1048576
 
-.PHONY: play test setup build install test-release test-sanitize bench bench-frames fuzz clean
+.PHONY: play test setup build install test-release test-sanitize bench bench-frames bench-startup fuzz clean
 
 setup:
 	bash scripts/setup.sh
@@ -51,6 +51,12 @@ bench: build
 bench-frames: build
 	bash scripts/setup.sh bench
 	python3 benchmarks/bench_frames.py --build $(BUILD)
+
+# Start-up to the first frame in a window under Xvfb, side by side with neverball (installed
+# from Debian for it).
+bench-startup: build
+	bash scripts/setup.sh startup
+	python3 benchmarks/bench_startup.py --build $(BUILD)
 
 # Builds the loaders' fuzz targets with clang and runs each for FUZZ_SECONDS; new inputs
 # gather in $(FUZZ_BUILD)/corpus, crashing ones are written to $(FUZZ_BUILD)/. The content

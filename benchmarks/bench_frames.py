@@ -14,12 +14,12 @@ at most 120 MiB in both. Exits with 1 when a goal is missed.
 import argparse
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
-import time
 from pathlib import Path
+
+from xvfb import Xvfb
 
 ROOT = Path(__file__).resolve().parent.parent
 CLEARS = ROOT / "tests" / "data" / "clears"
@@ -83,30 +83,6 @@ def measure(game, scene, script, seconds, mode, folder, display):
     after_first = totals[1:]
     return {"frames": len(totals), "first": totals[0], "p50": percentile(after_first, 0.5),
             "p99": percentile(after_first, 0.99), "max": max(after_first), "rss": rss}
-
-
-class Xvfb:
-    """An Xvfb server of our own on the display number, unless one answers there already."""
-
-    def __init__(self, number):
-        self.display = f":{number}"
-        self.process = None
-        if Path(f"/tmp/.X11-unix/X{number}").exists():
-            return
-        if not shutil.which("Xvfb"):
-            sys.exit("Xvfb is missing: run scripts/setup.sh bench")
-        self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if Path(f"/tmp/.X11-unix/X{number}").exists():
-                return
-            time.sleep(0.05)
-        sys.exit(f"Xvfb did not start on {self.display}")
-
-    def close(self):
-        if self.process:
-            self.process.terminate()
-            self.process.wait()
 
 
 def main():

@@ -2,6 +2,7 @@
 # Installs every Debian package the project needs. Idempotent: installs nothing when all are present.
 #   scripts/setup.sh          what building, testing and playing need
 #   scripts/setup.sh bench    and what the frame benchmark needs (a virtual X server)
+#   scripts/setup.sh startup  and what the start-up benchmark needs (neverball to compare with)
 set -euo pipefail
 
 packages=(
@@ -15,7 +16,8 @@ packages=(
 case "${1:-}" in
     "") ;;
     bench) packages+=(python3 xvfb) ;;
-    *) echo "usage: $0 [bench]" >&2; exit 2 ;;
+    startup) packages+=(python3 xvfb x11-utils neverball) ;;
+    *) echo "usage: $0 [bench|startup]" >&2; exit 2 ;;
 esac
 
 missing=()

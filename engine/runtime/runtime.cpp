@@ -211,6 +211,9 @@ int Runtime::Run() {
             if (!last && presentation_ && !headless) presentation_->Pace(world_);
             timing_.pace = SecondsBetween(frameEnd, SDL_GetPerformanceCounter());
             if (frameTimes_) frameTimes_->Write(timing_);
+            // The player sees the first scene and can act from here on (start-up benchmarks wait for it).
+            if (time.frameCount() == 1 && presentation_ && options_.render)
+                Log::Info("First frame shown: " + scenes.activeSceneName());
             if (last) break;
         }
     } catch (const ContentError& e) {

@@ -44,6 +44,8 @@ private:
     Platform* platform_ = nullptr;
     World* lastWorld_ = nullptr;
     Uint64 lastFrameDue_ = 0;  // when the last frame was due to end
+    bool headless_ = false;
+    bool shown_ = false;  // whether a frame was presented (a window shows itself with it)
 };
 
 }  // namespace engine
