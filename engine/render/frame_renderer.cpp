@@ -20,11 +20,10 @@ namespace {
 const int kBackgroundRank = SortingLayers::Rank("Background");
 // The raster caches hold this many screens of pixels (the whole rasters serve the interface and
 // particles: far fewer and smaller than world art), whatever was drawn in the last frame on top:
-// what the camera no longer shows goes first. A raster's longer side is at most this many
-// times the screen's (and at least 1024 pixels): art zoomed in further is drawn scaled up.
+// what the camera no longer shows goes first. A raster's longer side is at most the screen's
+// (and at least 1024 pixels): art zoomed in further is drawn scaled up.
 constexpr long long kWholeRasterScreens = 4;
 constexpr long long kTrimmedRasterScreens = 12;
-constexpr double kLongestRasterScreens = 1.25;
 constexpr int kLongestRasterAtLeast = 1024;
 // Width of debug outlines, in pixels.
 constexpr float kDebugLineHalfWidth = 0.75f;
@@ -136,9 +135,7 @@ bool FrameRenderer::CoveredByACamera() const {
 void FrameRenderer::Draw(World& world) {
     SDL_GetRendererOutputSize(renderer_, &output_.width, &output_.height);
     long long screen = static_cast<long long>(output_.width) * output_.height;
-    int longestSide =
-        std::max(kLongestRasterAtLeast,
-                 static_cast<int>(kLongestRasterScreens * std::max(output_.width, output_.height)));
+    int longestSide = std::max({kLongestRasterAtLeast, output_.width, output_.height});
     svgCache_.SetLimits(kWholeRasterScreens * screen, longestSide);
     trimmedSvgCache_.SetLimits(kTrimmedRasterScreens * screen, longestSide);
     ++frame_;
