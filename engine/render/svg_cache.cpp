@@ -31,9 +31,9 @@ constexpr int kLargestBakedTint = 1024 * 1024;
 // Art drawn for the first time is rasterized at once, at most this many pixels large (drawn
 // scaled until its size settles): a course starts zoomed in, on art several screens wide.
 // With a worker the sizes drawn come from it, so the first raster in the frame stays smaller:
-// a 1024 x 1024 nebula takes 20 ms, 512 x 512 a quarter of that.
+// a 1024 x 1024 nebula takes 20 ms, 320 x 320 a tenth of that, and a view may need several at once.
 constexpr double kLargestFirstRaster = 1024.0 * 1024.0;
-constexpr double kLargestFirstRasterWithWorker = 512.0 * 512.0;
+constexpr double kLargestFirstRasterWithWorker = 320.0 * 320.0;
 // How far (in octaves) the texture at hand may be from a large size being zoomed through
 // before a nearer step is rasterized.
 constexpr double kLargeArtOctaves = 0.5;

@@ -145,7 +145,7 @@ private:
     // worker rasterizes, asked for: then null.
     Entry* Add(Art& art, const SvgAsset& svg, int width, int height);
     Entry* AddNow(Art& art, const SvgAsset& svg, int width, int height);
-    // The art's first entry, at most 1024 x 1024 pixels (512 x 512 with a worker); null while
+    // The art's first entry, at most 1024 x 1024 pixels (320 x 320 with a worker); null while
     // costly art is coming.
     Entry* AddFirst(Art& art, const SvgAsset& svg, int width, int height);
     // Hands the raster to the worker unless it is coming (for costly art: unless any is).
