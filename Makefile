@@ -4,6 +4,8 @@
 # `make bake` writes the minimap files and the content's edit-time values after a course changes,
 # and `make fuzz` runs the loaders' fuzz targets (FUZZ_SECONDS=600 make fuzz runs longer).
 JOBS ?= $(shell nproc)
+# Where `make install` puts the game.
+PREFIX ?= /usr/local
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= fuzz-build
@@ -13,7 +15,7 @@ FUZZ_TARGETS = save_file settings_file language_file scene_file template_file in
 # The largest input a fuzz target is given, in bytes (large files and deep nesting included).
 FUZZ_MAX_LEN ?= 1048576
 
-.PHONY: play test setup build test-release test-sanitize bench fuzz bake clean
+.PHONY: play test setup build install test-release test-sanitize bench bench-frames bench-startup fuzz bake clean
 
 setup:
 	bash scripts/setup.sh
@@ -25,6 +27,11 @@ build: setup
 
 play: build
 	./$(BUILD)/app/cometshot
+
+# The stripped executable in $(PREFIX)/bin, the content in $(PREFIX)/share/cometshot, a desktop
+# entry and an icon.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test-release: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -44,6 +51,18 @@ bench: build
 # colours, range rings, numbers) back into it; CI fails while they are out of date.
 bake: build
 	./$(BUILD)/tools/bake/bake
+
+# Every course played to its clear by its committed script, headless and in a window under
+# Xvfb: frame times (p50/p99/max) and peak memory per course.
+bench-frames: build
+	bash scripts/setup.sh bench
+	python3 benchmarks/bench_frames.py --build $(BUILD)
+
+# Start-up to the first frame in a window under Xvfb, side by side with neverball (installed
+# from Debian for it).
+bench-startup: build
+	bash scripts/setup.sh startup
+	python3 benchmarks/bench_startup.py --build $(BUILD)
 
 # Builds the loaders' fuzz targets with clang and runs each for FUZZ_SECONDS; new inputs
 # gather in $(FUZZ_BUILD)/corpus, crashing ones are written to $(FUZZ_BUILD)/. The content

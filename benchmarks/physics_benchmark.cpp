@@ -2,8 +2,9 @@
 // walled box, 8 gravity sources, 1 to 200 free bodies) is stepped for 1,000 physics steps
 // twice: through the engine with AffectedByGravity on every body, and on plain Box2D with the
 // same shapes and the same gravity rules in a plain loop. After the usual report a table
-// gives both times and their ratio (the goal: at most 1.25). The "asleep" counter shows that
-// both settle alike.
+// gives both times and their ratio (the goal: at most 1.15 from 10 bodies up). Both sides
+// simulate alike (every fixture with the engine's restitution threshold): the "asleep"
+// counters of a body count must agree, or the benchmark fails (exit code 1).
 //
 //   build/benchmarks/physics_benchmark --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 
@@ -83,6 +84,15 @@ b2Vec2 Pull(b2Vec2 body, const Source& s) {
     return {d.x / length * magnitude, d.y / length * magnitude};
 }
 
+// Angular velocities pass through degrees per second, as the engine's bodies give and take
+// them, so that both sides round alike.
+float Spin(const b2Body* body) {
+    return glm::degrees(body->GetAngularVelocity());
+}
+void SetSpin(b2Body* body, float degreesPerSecond) {
+    body->SetAngularVelocity(glm::radians(degreesPerSecond));
+}
+
 bool Touching(b2Body* body, b2Body* source) {
     for (b2ContactEdge* e = body->GetContactList(); e; e = e->next)
         if (e->other == source && e->contact->IsTouching()) return true;
@@ -106,19 +116,18 @@ void ApplyRules(PlainBody& b, const Course& course, const std::vector<b2Body*>& 
             }
             body->ApplyForceToCenter(Rules::TouchingForceFactor * Pull(body->GetPosition(), s), true);
         } else if (d2 < Rules::CloseDistanceSquared) {
-            body->SetAngularVelocity(body->GetAngularVelocity() * Rules::CloseDamping);
+            SetSpin(body, Spin(body) * Rules::CloseDamping);
             body->SetLinearVelocity(Rules::CloseDamping * body->GetLinearVelocity());
         } else {
             body->ApplyForceToCenter(Pull(body->GetPosition(), s), true);
         }
     }
-    float spin = glm::degrees(body->GetAngularVelocity());
+    float spin = Spin(body);
     if (v < Rules::SlowVelocity && spin < Rules::SlowAngularVelocity)
-        body->SetAngularVelocity(glm::radians(
-            spin * (spin < Rules::SlowSpinThreshold ? Rules::SlowSpinDamping : Rules::SpinDamping)));
+        SetSpin(body, spin * (spin < Rules::SlowSpinThreshold ? Rules::SlowSpinDamping : Rules::SpinDamping));
     if (stationary) {
         body->SetLinearVelocity(Rules::StationaryDamping * body->GetLinearVelocity());
-        body->SetAngularVelocity(Rules::StationaryDamping * body->GetAngularVelocity());
+        SetSpin(body, Spin(body) * Rules::StationaryDamping);
     }
 }
 
@@ -129,6 +138,18 @@ void ApplyRules(PlainBody& b, const Course& course, const std::vector<b2Body*>& 
         ApplyRules(b, course, sourceBodies);
     world.Step(engine::Time::FixedDeltaTime, engine::PhysicsWorld::VelocityIterations,
                engine::PhysicsWorld::PositionIterations);
+}
+
+// A fixture as the engine makes one: density 1, the friction, the bounciness and the
+// engine's restitution threshold (Box2D takes the lower of two fixtures' thresholds).
+void AddFixture(b2Body* body, const b2Shape& shape, float bounciness) {
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.density = 1;
+    fixture.friction = kFriction;
+    fixture.restitution = bounciness;
+    fixture.restitutionThreshold = engine::PhysicsWorld::RestitutionThreshold;
+    body->CreateFixture(&fixture);
 }
 
 void BM_PlainBox2D(benchmark::State& state) {
@@ -142,7 +163,7 @@ void BM_PlainBox2D(benchmark::State& state) {
         for (size_t i = 1; i < course.wall.size(); ++i) {
             b2EdgeShape edge;
             edge.SetTwoSided(course.wall[i - 1], course.wall[i]);
-            wall->CreateFixture(&edge, 0)->SetFriction(kFriction);
+            AddFixture(wall, edge, 0);
         }
         std::vector<b2Body*> sourceBodies;
         for (const Source& s : course.sources) {
@@ -151,7 +172,7 @@ void BM_PlainBox2D(benchmark::State& state) {
             b2CircleShape circle;
             circle.m_radius = s.radius;
             sourceBodies.push_back(world.CreateBody(&def));
-            sourceBodies.back()->CreateFixture(&circle, 0)->SetFriction(kFriction);
+            AddFixture(sourceBodies.back(), circle, 0);
         }
         std::vector<PlainBody> bodies;
         for (size_t i = 0; i < course.positions.size(); ++i) {
@@ -162,12 +183,7 @@ void BM_PlainBox2D(benchmark::State& state) {
             b2Body* body = world.CreateBody(&def);
             b2CircleShape circle;
             circle.m_radius = kBodyRadius;
-            b2FixtureDef fixture;
-            fixture.shape = &circle;
-            fixture.density = 1;
-            fixture.friction = kFriction;
-            fixture.restitution = kBounciness;
-            body->CreateFixture(&fixture);
+            AddFixture(body, circle, kBounciness);
             b2MassData mass;  // mass 1, as authored in the engine's bodies
             body->GetMassData(&mass);
             mass.I *= 1 / mass.mass;
@@ -270,20 +286,38 @@ public:
         for (const Run& run : runs) {
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.error_occurred || !(median || run.run_type == Run::RT_Iteration)) continue;
-            times_[std::stoi(run.run_name.args)][run.run_name.function_name] = run.GetAdjustedRealTime();
+            Kinds& kinds = runs_[std::stoi(run.run_name.args)];
+            kinds.times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            auto asleep = run.counters.find("asleep");
+            if (asleep != run.counters.end())
+                kinds.asleep[run.run_name.function_name] = static_cast<int>(asleep->second.value);
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%8s %14s %22s %8s\n", "bodies", "plain Box2D", "engine + game gravity", "ratio");
-        for (auto& [bodies, kinds] : times_) {
-            double plain = kinds["BM_PlainBox2D"], engine = kinds["BM_EngineAndGameGravity"];
-            std::printf("%8d %11.2f ms %19.2f ms %8.2f\n", bodies, plain, engine, engine / plain);
+        std::printf("\n%8s %14s %22s %8s %14s\n", "bodies", "plain Box2D", "engine + game gravity", "ratio",
+                    "asleep");
+        for (auto& [bodies, kinds] : runs_) {
+            double plain = kinds.times["BM_PlainBox2D"], engine = kinds.times["BM_EngineAndGameGravity"];
+            int plainAsleep = kinds.asleep["BM_PlainBox2D"],
+                engineAsleep = kinds.asleep["BM_EngineAndGameGravity"];
+            std::printf("%8d %11.2f ms %19.2f ms %8.2f %6d vs %-6d\n", bodies, plain, engine, engine / plain,
+                        plainAsleep, engineAsleep);
+            if (plainAsleep != engineAsleep) {
+                std::printf("  the two sides simulate differently with %d bodies\n", bodies);
+                differ_ = true;
+            }
         }
     }
+    bool simulationsDiffer() const { return differ_; }
 
 private:
-    std::map<int, std::map<std::string, double>> times_;  // bodies, benchmark: milliseconds
+    struct Kinds {
+        std::map<std::string, double> times;  // by benchmark, milliseconds
+        std::map<std::string, int> asleep;    // by benchmark
+    };
+    std::map<int, Kinds> runs_;  // by body count
+    bool differ_ = false;
 };
 
 }  // namespace
@@ -293,5 +327,5 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.simulationsDiffer() ? 1 : 0;
 }

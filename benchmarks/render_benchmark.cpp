@@ -141,7 +141,11 @@ public:
         BuildBusyScene(world, sprites, lines, emitters, texts);
         // Warm the raster cache until every size is rasterized exactly.
         for (int i = 0; i < 200; ++i)
-            presentation->Render(world);
+            Frame();
+    }
+    void Frame() {
+        presentation->Draw(world);
+        presentation->Present();
     }
     ~Presented() { world.Clear(); }  // the texts' textures go before the renderer
     World world;
@@ -152,7 +156,7 @@ void BusyFrame(benchmark::State& state) {
     Presented scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                     static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
     for (auto _ : state)
-        scene.presentation->Render(scene.world);
+        scene.Frame();
     state.counters["textures"] = scene.presentation->frameRenderer().svgCache().textureCount();
 }
 BENCHMARK(BusyFrame)

@@ -44,7 +44,10 @@ public:
         options.headless = true;
         presentation = std::make_unique<SdlPresentation>("benchmark");
         presentation->Open(world, options);
-        hooks.beforeEndOfFrame = [this] { presentation->Render(world); };
+        hooks.beforeEndOfFrame = [this] {
+            presentation->Draw(world);
+            presentation->Present();
+        };
         Scenes(world).LoadSceneNow(scene);
         Frames(kSettleFrames);
     }

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Idempotent: installs nothing when all are present.
+#   scripts/setup.sh          what building, testing and playing need
+#   scripts/setup.sh bench    and what the frame benchmark needs (a virtual X server)
+#   scripts/setup.sh startup  and what the start-up benchmark needs (neverball to compare with)
 set -euo pipefail
 
 packages=(
@@ -10,6 +13,12 @@ packages=(
     clang libclang-rt-14-dev
     fonts-comfortaa fonts-dejavu-core fonts-noto-cjk
 )
+case "${1:-}" in
+    "") ;;
+    bench) packages+=(python3 xvfb) ;;
+    startup) packages+=(python3 xvfb x11-utils neverball) ;;
+    *) echo "usage: $0 [bench|startup]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/json/content_error.hpp"
 #include "engine/json/json_text.hpp"
@@ -25,13 +24,16 @@ bool Assets::Exists(const std::string& path) const {
 }
 
 std::string Assets::ReadText(const std::string& path) const {
-    std::ifstream in(FullPath(path), std::ios::binary);
-    if (!in)
+    // Read whole into a string of its size: a music file is megabytes, and a growing stream
+    // would copy it several times.
+    std::ifstream in(FullPath(path), std::ios::binary | std::ios::ate);
+    std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (in) in.seekg(0).read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!in || size < 0)
         throw ContentError(path, "",
                            "the file is missing or cannot be read (looked in " + roots_.front() + ")");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return text;
 }
 
 nlohmann::json Assets::ReadJson(const std::string& path) const {

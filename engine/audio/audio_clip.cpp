@@ -20,7 +20,14 @@ std::shared_ptr<const AudioClip> AudioClip::FromFile(std::string path, std::stri
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(Assets& assets, const std::string& path) {
-    return FromFile(path, assets.ReadText(path));
+    std::shared_ptr<const AudioClip> read = FromFile(path, assets.ReadText(path));
+    if (read->data.size() <= KeptBytes) return read;
+    auto clip = std::make_shared<AudioClip>();
+    clip->path = read->path;
+    clip->name = read->name;
+    clip->file = assets.FullPath(path);
+    clip->length = read->length;
+    return clip;
 }
 
 }  // namespace engine

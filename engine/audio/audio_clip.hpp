@@ -1,7 +1,8 @@
 #pragma once
 // A sound (WAV or Ogg Vorbis file) and its length in seconds. The file is kept as it is and
 // decoded for the mixer on first play, so clips load, and know their length, without an
-// audio device.
+// audio device; a loaded file over KeptBytes (music) is read again from its file when first
+// played instead, so a run without sound does not hold it.
 
 #include <memory>
 #include <string>
@@ -13,7 +14,10 @@ class Assets;
 struct AudioClip {
     std::string path;
     std::string name;  // file name without folder and extension
-    std::string data;  // the whole file
+    static constexpr size_t KeptBytes = 1 << 20;
+
+    std::string data;  // the whole file, unless it was loaded and is larger than KeptBytes
+    std::string file;  // where a loaded file lies
     float length = 0;  // seconds
 
     // Throws ContentError when the bytes are not a WAV or Ogg Vorbis file.

@@ -24,8 +24,10 @@ ChunkCache::~ChunkCache() {
 }
 
 Mix_Chunk* ChunkCache::Decode(const AudioClip& clip) {
-    SDL_RWops* rw = SDL_RWFromConstMem(clip.data.data(), static_cast<int>(clip.data.size()));
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    SDL_RWops* rw = clip.data.empty() && !clip.file.empty()
+                        ? SDL_RWFromFile(clip.file.c_str(), "rb")
+                        : SDL_RWFromConstMem(clip.data.data(), static_cast<int>(clip.data.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) Log::Warning("Could not decode the sound " + clip.path + ": " + Mix_GetError());
     return chunk;
 }

@@ -7,16 +7,12 @@
 
 #include "engine/physics/box2d_math.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
 
 namespace engine {
 
 namespace {
-
-// Impacts slower than this (units per second) do not bounce. A body resting on a strongly
-// pulling body gains over a unit per second in one step after lifting by a hair (a circle's
-// contact ends at once), and at Box2D's default of 1 it would go on bouncing for seconds.
-constexpr float kRestitutionThreshold = 2.0f;
 
 // The 2D part of a transform's local placement.
 glm::mat3 LocalMatrix(const Transform& t) {
@@ -102,7 +98,7 @@ void ColliderShapes::AddSegment(Vec2 from, Vec2 to) {
 void ColliderShapes::Add(b2FixtureDef& def) {
     def.friction = collider_.friction();
     def.restitution = collider_.bounciness();
-    def.restitutionThreshold = kRestitutionThreshold;
+    def.restitutionThreshold = PhysicsWorld::RestitutionThreshold;
     def.isSensor = collider_.isTrigger();
     def.density = collider_.isTrigger() ? 0.0f : 1.0f;  // trigger areas weigh nothing
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);

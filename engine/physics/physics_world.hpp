@@ -31,6 +31,11 @@ class PhysicsWorld : public WorldSystem, public DebugDrawSource {
 public:
     static constexpr int VelocityIterations = 8;
     static constexpr int PositionIterations = 3;
+    // Impacts slower than this (units per second) do not bounce; it is set on every fixture.
+    // A body resting on a strongly pulling body gains over a unit per second in one step after
+    // lifting by a hair (a circle's contact ends at once), and at Box2D's default of 1 it would
+    // go on bouncing for seconds.
+    static constexpr float RestitutionThreshold = 2.0f;
 
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;

@@ -18,8 +18,13 @@ namespace engine {
 
 namespace {
 const int kBackgroundRank = SortingLayers::Rank("Background");
-// The whole rasters serve the interface and particles: far fewer and smaller than world art.
-constexpr long long kWholeRasterPixels = 8ll << 20;
+// The raster caches hold this many screens of pixels (the whole rasters serve the interface and
+// particles: far fewer and smaller than world art), whatever was drawn in the last frame on top:
+// what the camera no longer shows goes first. A raster's longer side is at most the screen's
+// (and at least 1024 pixels): art zoomed in further is drawn scaled up.
+constexpr long long kWholeRasterScreens = 4;
+constexpr long long kTrimmedRasterScreens = 12;
+constexpr int kLongestRasterAtLeast = 1024;
 // Width of debug outlines, in pixels.
 constexpr float kDebugLineHalfWidth = 0.75f;
 
@@ -36,7 +41,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* output, Raster
     : renderer_(renderer),
       compositor_(IsSoftwareRenderer(renderer) ? std::make_unique<SoftwareCompositor>(renderer, output)
                                                : nullptr),
-      svgCache_(renderer, kWholeRasterPixels, false, rasterizing),
+      svgCache_(renderer, SvgCache::MaxCachedPixels, false, rasterizing),
       trimmedSvgCache_(renderer, SvgCache::MaxCachedPixels, true, rasterizing),
       softDots_(renderer) {}
 
@@ -129,6 +134,10 @@ bool FrameRenderer::CoveredByACamera() const {
 
 void FrameRenderer::Draw(World& world) {
     SDL_GetRendererOutputSize(renderer_, &output_.width, &output_.height);
+    long long screen = static_cast<long long>(output_.width) * output_.height;
+    int longestSide = std::max({kLongestRasterAtLeast, output_.width, output_.height});
+    svgCache_.SetLimits(kWholeRasterScreens * screen, longestSide);
+    trimmedSvgCache_.SetLimits(kTrimmedRasterScreens * screen, longestSide);
     ++frame_;
     svgCache_.BeginFrame();
     trimmedSvgCache_.BeginFrame();

@@ -22,9 +22,18 @@ constexpr int kSmallestStep = 8;
 constexpr int kPixelsPerRasterization = 512 * 512;
 constexpr int kSettlePixelsPerFrame = 128 * 1024;
 constexpr int kMostFramesToSettle = 30;
+// A size that the worker would rasterize waits at least this many frames: a zoom that holds
+// each pixel size for a frame or two is served from the steps, not rasterized at every size.
+constexpr int kLeastFramesToSettleOnWorker = 6;
+// Tints are baked into textures of at most this many pixels: baking a backdrop's nebula takes
+// 20 ms, and the backdrop draws it once anyway.
+constexpr int kLargestBakedTint = 1024 * 1024;
 // Art drawn for the first time is rasterized at once, at most this many pixels large (drawn
 // scaled until its size settles): a course starts zoomed in, on art several screens wide.
+// With a worker the sizes drawn come from it, so the first raster in the frame stays smaller:
+// a 1024 x 1024 nebula takes 20 ms, 320 x 320 a tenth of that, and a view may need several at once.
 constexpr double kLargestFirstRaster = 1024.0 * 1024.0;
+constexpr double kLargestFirstRasterWithWorker = 320.0 * 320.0;
 // How far (in octaves) the texture at hand may be from a large size being zoomed through
 // before a nearer step is rasterized.
 constexpr double kLargeArtOctaves = 0.5;
@@ -130,8 +139,9 @@ SvgCache::Entry* SvgCache::Nearest(Art& art, int width, int height) {
 
 SvgCache::Entry* SvgCache::AddFirst(Art& art, const SvgAsset& svg, int width, int height) {
     double area = static_cast<double>(width) * height;
-    if (area > kLargestFirstRaster) {
-        double k = std::sqrt(kLargestFirstRaster / area);
+    double largest = worker_ ? kLargestFirstRasterWithWorker : kLargestFirstRaster;
+    if (area > largest) {
+        double k = std::sqrt(largest / area);
         width = std::max(1, static_cast<int>(width * k));
         height = std::max(1, static_cast<int>(height * k));
     }
@@ -155,7 +165,13 @@ void SvgCache::Ask(const SvgAsset& svg, int width, int height) {
     // Each raster of costly art takes long, and a zoom would queue one after another.
     if (Costly(svg) ? worker_->Pending(svg) : Coming(svg, width, height)) return;
     Spend(width, height);
-    worker_->Submit(svg, width, height, frame_ + FramesOnSchedule);
+    worker_->Submit(svg, width, height, DueFrame(width, height));
+}
+
+long SvgCache::DueFrame(int width, int height) {
+    long extra = std::max(0, width * height - ScheduledInFrames) / ScheduledPixelsPerFrame;
+    lastDue_ = std::max(frame_ + FramesOnSchedule, lastDue_) + extra;
+    return lastDue_;
 }
 
 SvgCache::Entry* SvgCache::AddNow(Art& art, const SvgAsset& svg, int width, int height) {
@@ -232,12 +248,19 @@ SDL_Texture* SvgCache::Get(const SvgAsset& svg, int width, int height) {
 }
 
 int SvgCache::FramesToSettle(int width, int height) {
-    return std::min(kMostFramesToSettle, 1 + width * height / kSettlePixelsPerFrame);
+    int least = width * height > LargestInFrame ? kLeastFramesToSettleOnWorker : 1;
+    return std::min(kMostFramesToSettle, least + width * height / kSettlePixelsPerFrame);
 }
 
 SvgCache::Entry* SvgCache::Lookup(const SvgAsset& svg, int width, int height) {
-    width = std::clamp(width, 1, MaxPixels);
-    height = std::clamp(height, 1, MaxPixels);
+    int longest = std::max(width, height);
+    if (longest > longestSide_) {
+        double k = static_cast<double>(longestSide_) / longest;
+        width = static_cast<int>(std::lround(width * k));
+        height = static_cast<int>(std::lround(height * k));
+    }
+    width = std::clamp(width, 1, longestSide_);
+    height = std::clamp(height, 1, longestSide_);
     Entry* served = Serve(svg, width, height);
     if (!served || served->width != width || served->height != height) ++inexactServes_;
     return served;
@@ -302,7 +325,7 @@ TintedTexture SvgCache::GetTinted(const SvgAsset& svg, int width, int height, co
     bool steady = SteadyTint(art, c);
     if (Entry* baked = Find(art, servedWidth, servedHeight, c))
         return {Used(*baked)->texture, Color::White(), part};
-    if (steady && budget_ > 0)
+    if (steady && budget_ > 0 && plain->content.w * plain->content.h <= kLargestBakedTint)
         if (Entry* baked = AddTinted(art, *plain, c)) return {Used(*baked)->texture, Color::White(), part};
     plain = Find(art, servedWidth, servedHeight);  // adding may have moved the entries
     ++inexactServes_;

@@ -22,6 +22,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -53,8 +54,14 @@ public:
     // takes about 0.3 ms a kilobyte; the art guide keeps the game's art shorter): with a worker,
     // every raster of it goes there, the first one too, one at a time.
     static constexpr size_t LargestTextInFrame = 16 * 1024;
-    // How many frames after it is asked for a raster comes on schedule.
+    // How many frames after it is asked for a raster comes on schedule; one larger than
+    // ScheduledInFrames comes a frame later for each further ScheduledPixelsPerFrame, and after
+    // the rasters asked for before it (the worker makes one at a time), so that a headless
+    // frame does not wait for it: headless frames take one to a few milliseconds, a 2048 x
+    // 2048 nebula about 70 (it comes 98 frames later; in a window, whenever it is done).
     static constexpr int FramesOnSchedule = 2;
+    static constexpr int ScheduledInFrames = 1024 * 1024;
+    static constexpr int ScheduledPixelsPerFrame = 32 * 1024;
 
     explicit SvgCache(SDL_Renderer* renderer, long long maxCachedPixels = MaxCachedPixels, bool trims = false,
                       Rasterizing rasterizing = Rasterizing::InFrame);
@@ -68,6 +75,13 @@ public:
     // The artwork at about this size in a tint: the texture, the tint left to draw it with and
     // the part of the artwork it holds (see Get for an untrimming cache).
     TintedTexture GetTinted(const SvgAsset& svg, int width, int height, const Color& tint);
+    // The most pixels the textures may hold together (the least recently drawn go first; those
+    // drawn in the last frame stay), and the longest side of a texture, at most MaxPixels:
+    // larger sizes are served at that size, scaled alike.
+    void SetLimits(long long maxCachedPixels, int longestSide) {
+        maxCachedPixels_ = maxCachedPixels;
+        longestSide_ = std::clamp(longestSide, 1, MaxPixels);
+    }
     // A raster made elsewhere (the first one of a scene loaded ahead, see SvgPreload) for art
     // that has no texture yet: it serves every size until the cache's own come. Otherwise, or
     // when it failed, it is freed.
@@ -131,10 +145,13 @@ private:
     // worker rasterizes, asked for: then null.
     Entry* Add(Art& art, const SvgAsset& svg, int width, int height);
     Entry* AddNow(Art& art, const SvgAsset& svg, int width, int height);
-    // The art's first entry, at most 1024 x 1024 pixels; null while costly art is coming.
+    // The art's first entry, at most 1024 x 1024 pixels (320 x 320 with a worker); null while
+    // costly art is coming.
     Entry* AddFirst(Art& art, const SvgAsset& svg, int width, int height);
     // Hands the raster to the worker unless it is coming (for costly art: unless any is).
     void Ask(const SvgAsset& svg, int width, int height);
+    // The frame a raster asked for now comes in on schedule.
+    long DueFrame(int width, int height);
     Entry* AddTinted(Art& art, const Entry& plain, SDL_Color tint);
     // An entry of the raster (freed), kept as an empty entry when it failed.
     Entry* AddRaster(Art& art, int width, int height, SvgRaster raster);
@@ -157,11 +174,13 @@ private:
     bool bakesTints_;
     bool trims_;
     long long maxCachedPixels_;
+    int longestSide_ = MaxPixels;
     long long cachedPixels_ = 0;
     long inexactServes_ = 0;
     std::unordered_map<const SvgAsset*, Art> arts_;
     std::unordered_map<Request, Missing, RequestHash> missing_;
     long frame_ = 0;
+    long lastDue_ = 0;  // of the last raster asked for
     int budget_ = RasterizationsPerFrame;
     Rasterizing rasterizing_;
     std::unique_ptr<BackgroundRasterizer> worker_;  // null when rasterizing in the frame

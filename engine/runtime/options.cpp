@@ -65,9 +65,11 @@ std::string Usage(const std::string& program) {
       << "  --seconds S              stop after S seconds of real time (" << kSeconds.Range() << ")\n"
       << "  --input FILE             play the timed input events of a JSON file\n"
       << "  --trace FILE             write events, scene loads and log lines as JSON lines\n"
+      << "  --frame-times FILE       write each frame's wall-clock times as JSON lines\n"
       << "  --screenshot FILE@S      write a PNG of the frame at S seconds, " << kScreenshotTime.Range()
       << " (repeatable)\n"
       << "  --content DIR            read content from DIR\n"
+      << "  --version                show the version\n"
       << "  --help                   show this message\n";
     return s.str();
 }
@@ -90,6 +92,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") {
             result.helpRequested = true;
             return result;
+        } else if (a == "--version") {
+            result.versionRequested = true;
+            return result;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--no-render") {
@@ -106,6 +111,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.inputFile)) return result;
         } else if (a == "--trace") {
             if (!value(o.traceFile)) return result;
+        } else if (a == "--frame-times") {
+            if (!value(o.frameTimesFile)) return result;
         } else if (a == "--content") {
             if (!value(o.contentDir)) return result;
         } else if (a == "--seed") {

@@ -24,6 +24,7 @@ struct RuntimeOptions {
     std::optional<double> seconds;
     std::string inputFile;
     std::string traceFile;
+    std::string frameTimesFile;
     std::vector<ScreenshotRequest> screenshots;
     std::string contentDir;
     std::vector<std::string> arguments;  // everything after the program name, as given
@@ -32,6 +33,7 @@ struct RuntimeOptions {
 struct ParseResult {
     std::optional<RuntimeOptions> options;
     bool helpRequested = false;
+    bool versionRequested = false;
     std::string error;  // set when the arguments are bad
 };
 

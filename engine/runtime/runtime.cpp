@@ -80,10 +80,22 @@ void Runtime::RunFrame(float unscaledDelta) {
         if (presentation_) presentation_->ProcessInput(world_);
     };
     hooks.beforeEndOfFrame = [this] {
-        if (presentation_ && options_.render) presentation_->Render(world_);
+        if (presentation_ && options_.render) {
+            Uint64 start = SDL_GetPerformanceCounter();
+            presentation_->Draw(world_);
+            Uint64 drawn = SDL_GetPerformanceCounter();
+            presentation_->Present();
+            Uint64 presented = SDL_GetPerformanceCounter();
+            timing_.draw = SecondsBetween(start, drawn);
+            timing_.present = SecondsBetween(drawn, presented);
+        }
         TakeScreenshots();
     };
     world_.RunFrame(unscaledDelta, hooks);
+}
+
+double Runtime::SecondsBetween(uint64_t from, uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void Runtime::TakeScreenshots() {
@@ -113,6 +125,13 @@ int Runtime::Run() {
         }
         world_.SetTrace(trace_.get());
     }
+    if (!options_.frameTimesFile.empty()) {
+        frameTimes_ = std::make_unique<FrameTimes>(options_.frameTimesFile);
+        if (!frameTimes_->ok()) {
+            std::cerr << "Cannot write the frame times file " << options_.frameTimesFile << '\n';
+            return 4;
+        }
+    }
     try {
         if (!options_.inputFile.empty()) script_ = InputScript::Load(options_.inputFile);
         SceneManager& scenes = Scenes(world_);
@@ -139,11 +158,22 @@ int Runtime::Run() {
                                         static_cast<double>(SDL_GetPerformanceFrequency()));
                 previous = now;
             }
+            Uint64 frameStart = SDL_GetPerformanceCounter();
+            timing_ = {};
             RunFrame(dt);
             const Time& time = world_.time();
-            if (options_.frames && time.frameCount() >= *options_.frames) break;
-            if (options_.seconds && time.unscaledTime() >= *options_.seconds - 1e-9) break;
-            if (presentation_ && !headless) presentation_->Pace(world_);
+            timing_.frame = time.frameCount();
+            Uint64 frameEnd = SDL_GetPerformanceCounter();
+            timing_.update = SecondsBetween(frameStart, frameEnd) - timing_.draw - timing_.present;
+            bool last = (options_.frames && time.frameCount() >= *options_.frames) ||
+                        (options_.seconds && time.unscaledTime() >= *options_.seconds - 1e-9);
+            if (!last && presentation_ && !headless) presentation_->Pace(world_);
+            timing_.pace = SecondsBetween(frameEnd, SDL_GetPerformanceCounter());
+            if (frameTimes_) frameTimes_->Write(timing_);
+            // The player sees the first scene and can act from here on (start-up benchmarks wait for it).
+            if (time.frameCount() == 1 && presentation_ && options_.render)
+                Log::Info("First frame shown: " + scenes.activeSceneName());
+            if (last) break;
         }
     } catch (const ContentError& e) {
         Log::Error(std::string("Content error: ") + e.what());

@@ -12,6 +12,7 @@
 #include "engine/input/input_script.hpp"
 #include "engine/log/trace.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/runtime/frame_times.hpp"
 #include "engine/runtime/input_mapping.hpp"
 #include "engine/runtime/options.hpp"
 
@@ -29,7 +30,9 @@ public:
     virtual void HandleEvent(const SDL_Event& /*event*/, World& /*world*/) {}
     // After the frame's input is applied: the user interface may consume presses.
     virtual void ProcessInput(World& /*world*/) {}
-    virtual void Render(World& /*world*/) {}
+    // Draws the frame, then shows it (both timed apart by the frame-time recorder).
+    virtual void Draw(World& /*world*/) {}
+    virtual void Present() {}
     // Writes the last rendered frame as PNG.
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
     // Waits out the rest of the frame in a real window (vsync or the target frame rate).
@@ -60,12 +63,16 @@ public:
 private:
     void PumpEvents();
     void TakeScreenshots();
+    // Seconds between two performance counter readings.
+    static double SecondsBetween(uint64_t from, uint64_t to);
 
     RuntimeOptions options_;
     Platform platform_;
     World world_;
     std::unique_ptr<Presentation> presentation_;
     std::unique_ptr<Trace> trace_;
+    std::unique_ptr<FrameTimes> frameTimes_;
+    FrameTiming timing_;  // of the frame running
     std::optional<InputScript> script_;
     InputMapping inputMapping_;
     std::function<void(World&)> bootStep_;

@@ -34,7 +34,11 @@ bool SdlPresentation::Open(World& world, const RuntimeOptions& options) {
         Log::Error(std::string("No video: ") + SDL_GetError());
         return false;
     }
-    Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A window shows itself with its first frame: full screen asked for by the settings while
+    // the first scene loads is set on a hidden window, with no mode change for the player to
+    // wait out (a shown window waits for the window manager's answer).
+    Uint32 flags =
+        SDL_WINDOW_HIDDEN | (options.headless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     // A window fits the screen it opens on; headless the output keeps the default size.
     SDL_Rect placed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DefaultWidth, DefaultHeight};
     if (!options.headless) placed = PlaceWindowOnDisplay({DefaultWidth, DefaultHeight}, 0);
@@ -54,6 +58,7 @@ bool SdlPresentation::Open(World& world, const RuntimeOptions& options) {
     frame_ = std::make_unique<FrameRenderer>(
         renderer_, nullptr, options.headless ? Rasterizing::OnSchedule : Rasterizing::WhenReady);
     world_ = &world;
+    headless_ = options.headless;
     if (options.render) Scenes(world).SetPreloader(frame_.get());
     platform_ = &world.platform();
     int targetFrameRate = platform_->display().targetFrameRate();
@@ -72,9 +77,14 @@ void SdlPresentation::ProcessInput(World& world) {
     world.system<UiSystem>().ProcessInput();
 }
 
-void SdlPresentation::Render(World& world) {
+void SdlPresentation::Draw(World& world) {
     lastWorld_ = &world;
     frame_->Draw(world);
+}
+
+void SdlPresentation::Present() {
+    if (!shown_ && !headless_) SDL_ShowWindow(window_);
+    shown_ = true;
     SDL_RenderPresent(renderer_);
 }
 

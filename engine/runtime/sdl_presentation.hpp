@@ -27,7 +27,8 @@ public:
     bool Open(World& world, const RuntimeOptions& options) override;
     void HandleEvent(const SDL_Event& event, World& world) override;
     void ProcessInput(World& world) override;
-    void Render(World& world) override;
+    void Draw(World& world) override;
+    void Present() override;
     bool SaveScreenshot(const std::string& path) override;
     void Pace(World& world) override;
 
@@ -43,6 +44,8 @@ private:
     Platform* platform_ = nullptr;
     World* lastWorld_ = nullptr;
     Uint64 lastFrameDue_ = 0;  // when the last frame was due to end
+    bool headless_ = false;
+    bool shown_ = false;  // whether a frame was presented (a window shows itself with it)
 };
 
 }  // namespace engine

@@ -51,9 +51,13 @@ TEST(AudioDeviceTest, WithoutADeviceTheGameWarnsOnceAndCarriesOnSilently) {
     EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 1u);
 }
 
-TEST(AudioDeviceTest, APlayedSoundIsMixedIntoTheOutput) {
+// A short sound is kept in memory; a long one (music) is read from its file when played.
+class AudioDeviceOutputTest : public ::testing::TestWithParam<float> {};
+
+TEST_P(AudioDeviceOutputTest, APlayedSoundIsMixedIntoTheOutput) {
+    const float seconds = GetParam();
     testing_support::TempDir dir;
-    dir.Write("audio/test-tone.wav", testing_support::SineWav(0.1f));
+    dir.Write("audio/test-tone.wav", testing_support::SineWav(seconds));
     std::string output = dir.File("mixed.raw");
     {
         testing_support::ScopedEnv env{
@@ -61,6 +65,8 @@ TEST(AudioDeviceTest, APlayedSoundIsMixedIntoTheOutput) {
         testing_support::TestWorld t;
         AudioSource& source = *Speaker(t, dir, true).GetComponent<AudioSource>();
         ASSERT_TRUE(t.world.system<engine::AudioSystem>().deviceOpen());
+        bool large = seconds * 22050 * 2 > engine::AudioClip::KeptBytes;
+        EXPECT_EQ(source.Clip->data.empty(), large) << "only a long sound's bytes are left in its file";
         // The disk driver mixes faster than real time: wait (a bounded number of polls) for the end.
         for (int polls = 0; polls < 5000 && source.IsPlaying(); ++polls)
             SDL_Delay(1);
@@ -74,5 +80,7 @@ TEST(AudioDeviceTest, APlayedSoundIsMixedIntoTheOutput) {
         if (std::abs(samples[i]) > 1000) ++loud;
     EXPECT_GT(loud, 4000u);  // most of 0.1 s of a sine at 44.1 kHz in stereo
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, AudioDeviceOutputTest, ::testing::Values(0.1f, 30.0f));
 
 }  // namespace

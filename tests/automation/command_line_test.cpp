@@ -107,6 +107,60 @@ TEST_F(CommandLineTest, TheTraceShowsADroppedBodyComingToRest) {
     EXPECT_GT(rests[1], 1.0);
 }
 
+// One line per frame, numbered as the trace numbers frames (from 1), each part a share of its total.
+TEST_F(CommandLineTest, FrameTimesHoldEveryFrameAndItsParts) {
+    ProcessResult run = Cometshot("--headless --scene Scene-Course-1-1 --frames 12 --frame-times " +
+                                  (dir / "frames.jsonl").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(dir / "frames.jsonl");
+    std::vector<nlohmann::json> frames;
+    for (std::string line; std::getline(in, line);)
+        frames.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(frames.size(), 12u);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const nlohmann::json& f = frames[i];
+        EXPECT_EQ(f["frame"], i + 1);
+        double parts = 0;
+        for (const char* part : {"update", "draw", "present", "pace"}) {
+            EXPECT_GE(f[part].get<double>(), 0) << f.dump();
+            parts += f[part].get<double>();
+        }
+        EXPECT_NEAR(f["total"].get<double>(), parts, 0.01) << f.dump();
+        EXPECT_GT(f["draw"].get<double>(), 0) << f.dump();
+        EXPECT_LT(f["pace"].get<double>(), 0.1) << "headless runs do not wait: " << f.dump();
+    }
+}
+
+TEST_F(CommandLineTest, FrameTimesOfARunWithoutDrawingHaveNoDrawingTime) {
+    ProcessResult run =
+        Cometshot("--headless --no-render --scene Scene-Course-1-1 --frames 3 --frame-times " +
+                  (dir / "frames.jsonl").string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(dir / "frames.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(in, line); ++count) {
+        auto f = nlohmann::json::parse(line);
+        EXPECT_EQ(f["draw"].get<double>() + f["present"].get<double>(), 0) << line;
+    }
+    EXPECT_EQ(count, 3);
+}
+
+// Start-up benchmarks wait for this line: the first scene's first frame is on screen.
+TEST_F(CommandLineTest, TheFirstFrameShownIsLoggedOnceWithItsScene) {
+    ProcessResult run = Cometshot("--headless --scene Scene-Course-1-1 --frames 3 " + Trace());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<nlohmann::json> shown;
+    for (auto& line : ReadTrace())
+        if (line.value("message", "").starts_with("First frame shown")) shown.push_back(line);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["message"], "First frame shown: Scene-Course-1-1");
+    EXPECT_EQ(shown[0]["frame"], 1);
+
+    run = Cometshot("--headless --no-render --scene Scene-Course-1-1 --frames 3 " + Trace());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("First frame shown"), std::string::npos) << "nothing is shown";
+}
+
 struct BadInvocation {
     const char* args;
     int exitCode;
@@ -155,7 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "--scene needs the name of a scene, not ../templates/comet"},
         BadInvocation{"--headless --frames 1 --scene ..", 2, "--scene needs the name of a scene"},
         BadInvocation{"--headless --scene Scene-Nowhere --frames 1", 2, "no scene named Scene-Nowhere"},
-        BadInvocation{"--headless --frames 1 --input SCRIPT", 3, "unknown button \"Jump\""}),
+        BadInvocation{"--headless --frames 1 --input SCRIPT", 3, "unknown button \"Jump\""},
+        BadInvocation{"--headless --frames 1 --frame-times", 2, "--frame-times needs a value"},
+        BadInvocation{"--headless --frames 1 --frame-times /nonexistent/frames.jsonl", 4,
+                      "Cannot write the frame times file /nonexistent/frames.jsonl"}),
     [](const auto& info) { return testing_support::ParamName(info.param.args); });
 
 TEST_F(CommandLineTest, HelpPrintsTheOptions) {
@@ -163,6 +220,12 @@ TEST_F(CommandLineTest, HelpPrintsTheOptions) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("--headless"), std::string::npos);
     EXPECT_NE(run.output.find("--input FILE"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, VersionPrintsTheNameAndVersionAlone) {
+    ProcessResult run = Cometshot("--version --frobnicate");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output, std::string("cometshot ") + COMETSHOT_VERSION + "\n");
 }
 
 }  // namespace

@@ -147,6 +147,23 @@ TEST_F(SvgCacheTest, OverTheMemoryCapTheLeastRecentlyDrawnTexturesGo) {
     EXPECT_EQ(Width(capped.Get(*art, 109, 109)), 109) << "the last drawn stays";
 }
 
+// Limits from the screen: sizes beyond the longest side are served at it, and a lower cap
+// releases at once what was not drawn in the last frame.
+TEST_F(SvgCacheTest, LimitsSetLaterBoundTheLongestSideAndTheMemory) {
+    cache.SetLimits(SvgCache::MaxCachedPixels, 300);
+    cache.BeginFrame();
+    ExpectWidth(Width(cache.Get(*art, 1200, 1200)), 300);
+    cache.BeginFrame();
+    cache.Get(*art, 200, 200);
+    cache.Get(*art, 40, 40);
+    cache.BeginFrame();
+    cache.Get(*art, 40, 40);
+    cache.SetLimits(100 * 100, 300);
+    cache.BeginFrame();
+    EXPECT_LE(cache.cachedPixels(), 100 * 100);
+    EXPECT_EQ(Width(cache.Get(*art, 40, 40)), 40) << "the texture drawn last stays";
+}
+
 TEST_F(SvgCacheTest, ATrimmingCacheKeepsOnlyTheArtsBoundsAndWhereTheyLie) {
     SvgCache trimming(r.sdl(), SvgCache::MaxCachedPixels, true);
     engine::Svg margin = r.test.world.assets().Load<engine::SvgAsset>("art/margin_dot.svg");
@@ -181,9 +198,10 @@ TEST_F(SvgCacheTest, LargeRastersComeFromTheWorkerWhileTheTextureAtHandServes) {
     ExpectWidth(width(40), SvgCache::StepSize(40));  // a small size: its step, in the frame
     static_assert(SvgCache::FramesOnSchedule == 2);
     // 500 pixels: its step (512) is asked for at once, the size itself once it has settled
-    // two frames later; each comes two frames after it was asked for.
-    const int expected[] = {300, 300, 512, 512, 500};
-    for (int frame = 0; frame < 5; ++frame) {
+    // seven frames later (a size for the worker waits six frames, and one for its pixels);
+    // each comes two frames after it was asked for.
+    const int expected[] = {300, 300, 512, 512, 512, 512, 512, 512, 512, 500};
+    for (int frame = 0; frame < static_cast<int>(std::size(expected)); ++frame) {
         SCOPED_TRACE(frame);
         ExpectWidth(width(500), expected[frame]);
     }
