@@ -95,8 +95,9 @@ TEST_F(LookAtMouseTest, EyesSnapToTheCentreTheStepTheCometStartsMovingAndStayThe
     ASSERT_GT(glm::length(Offset()), Radius * 0.99f);
     auto* gravity = comet->GetComponent<game::AffectedByGravity>();
     comet->GetComponent<engine::Rigidbody2D>()->SetVelocity({4, 0});
-    while (gravity->IsStationary())
+    for (int i = 0; i < 10 && gravity->IsStationary(); ++i)
         t.Steps(1);
+    ASSERT_FALSE(gravity->IsStationary());
     EXPECT_EQ(eyes->localPosition(), Vec3(0, 0, 0));
     for (int i = 0; i < 30; ++i) {
         PointAt({-3, 2});
