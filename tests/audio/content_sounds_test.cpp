@@ -161,7 +161,7 @@ TEST(SoundContentTest, NothingClipsAndEverySoundReachesItsLoudness) {
 }
 
 TEST(SoundContentTest, HitsGrowLouderWithTheirStrength) {
-    for (std::string family : {"hit_", "tick_"}) {
+    for (std::string family : {"hit_", "tick_", "scrape_"}) {
         std::map<std::string, std::pair<double, double>> range;  // quietest and loudest of each strength
         for (const MadeSound* sound : Readable()) {
             if (!sound->name.starts_with(family)) continue;
