@@ -7,7 +7,7 @@
 
 #include <SDL_mixer.h>
 
-#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +40,15 @@ const char* const kHard = "templates/mark_hard.json";
 
 std::string Named(const auto& info) {
     return testing_support::ParamName(info.param.name);
+}
+
+// A failing case prints its name.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
 }
 
 // Mixer channels that are playing: one a sound.
