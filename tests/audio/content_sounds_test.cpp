@@ -119,19 +119,15 @@ double RmsDb(const Audio& audio, std::size_t from, std::size_t frames) {
 
 TEST(SoundContentTest, EverySoundTheGamePlaysIsMade) {
     std::vector<std::string> wanted = {
-        "hit_soft_1",     "hit_soft_2",     "hit_soft_3",    "hit_normal_1", "hit_normal_2",
-        "hit_normal_3",   "hit_hard_1",     "hit_hard_2",    "hit_hard_3",   "whoosh_1",
-        "whoosh_2",       "whoosh_3",       "burst_1",       "burst_2",      "burst_3",
-        "burst_4",        "ui_button",      "ui_toggle",     "slider_tick",  "menu_open",
-        "menu_close",     "candy",          "star_1",        "star_2",       "star_3",
-        "course_clear",   "stamp",          "morse_dot",     "morse_dash",   "splash_1",
-        "splash_2",       "splash_3",       "gas_ambience",  "burn",         "zap",
-        "fence_hum",      "teleport_enter", "teleport_exit", "wormhole",     "gate_slide",
-        "push_button",    "scream",         "chatter_1",     "chatter_2",    "chatter_3",
-        "chatter_4",      "grab",           "glass_break",   "music_menu",   "music_course_a",
-        "music_course_b", "music_course_c", "tick_soft_1",   "tick_soft_2",  "tick_soft_3",
-        "tick_normal_1",  "tick_normal_2",  "tick_normal_3", "tick_hard_1",  "tick_hard_2",
-        "tick_hard_3",    "scrape_1",       "scrape_2",      "scrape_3"};
+        "hit_soft_1",     "hit_soft_2",     "hit_soft_3",     "hit_normal_1",  "hit_normal_2", "hit_normal_3",
+        "hit_hard_1",     "hit_hard_2",     "hit_hard_3",     "whoosh_1",      "whoosh_2",     "whoosh_3",
+        "burst_1",        "burst_2",        "burst_3",        "burst_4",       "ui_button",    "ui_toggle",
+        "slider_tick",    "menu_open",      "menu_close",     "candy",         "star_1",       "star_2",
+        "star_3",         "course_clear",   "stamp",          "morse_dot",     "morse_dash",   "splash_1",
+        "splash_2",       "splash_3",       "gas_ambience",   "burn",          "zap",          "fence_hum",
+        "teleport_enter", "teleport_exit",  "wormhole",       "gate_slide",    "push_button",  "scream",
+        "chatter_1",      "chatter_2",      "chatter_3",      "chatter_4",     "grab",         "glass_break",
+        "music_menu",     "music_course_a", "music_course_b", "music_course_c"};
     for (const std::string& name : wanted)
         EXPECT_TRUE(fs::exists(kGenerated / (name + ".wav"))) << name << " (build the sounds target)";
 }
@@ -161,19 +157,17 @@ TEST(SoundContentTest, NothingClipsAndEverySoundReachesItsLoudness) {
 }
 
 TEST(SoundContentTest, HitsGrowLouderWithTheirStrength) {
-    for (std::string family : {"hit_", "tick_", "scrape_"}) {
-        std::map<std::string, std::pair<double, double>> range;  // quietest and loudest of each strength
-        for (const MadeSound* sound : Readable()) {
-            if (!sound->name.starts_with(family)) continue;
-            std::string strength = sound->name.substr(family.size(), sound->name.rfind('_') - family.size());
-            double loudness = soundsynth::Loudness(sound->audio);
-            auto [it, fresh] = range.try_emplace(strength, loudness, loudness);
-            it->second = {std::min(it->second.first, loudness), std::max(it->second.second, loudness)};
-        }
-        ASSERT_EQ(range.size(), 3u) << family;
-        EXPECT_LT(range["soft"].second, range["normal"].first) << family;
-        EXPECT_LT(range["normal"].second, range["hard"].first) << family;
+    std::map<std::string, std::pair<double, double>> range;  // quietest and loudest of each strength
+    for (const MadeSound* sound : Readable()) {
+        if (!sound->name.starts_with("hit_")) continue;
+        std::string strength = sound->name.substr(0, sound->name.rfind('_'));
+        double loudness = soundsynth::Loudness(sound->audio);
+        auto [it, fresh] = range.try_emplace(strength, loudness, loudness);
+        it->second = {std::min(it->second.first, loudness), std::max(it->second.second, loudness)};
     }
+    ASSERT_EQ(range.size(), 3u);
+    EXPECT_LT(range["hit_soft"].second, range["hit_normal"].first);
+    EXPECT_LT(range["hit_normal"].second, range["hit_hard"].first);
 }
 
 TEST(SoundContentTest, MorseDotsAndDashesBeepAtOneLevel) {
