@@ -1,8 +1,9 @@
 #pragma once
-// Named buttons ("Tap": primary mouse button or first touch; "Menu": Escape or the back
-// button) with went-down and went-up this frame, and the pointer in screen pixels with the
-// origin at the bottom left. Platform events, scripted input and tests all drive it through
-// Press, Release and SetPointer.
+// Named buttons with went-down and went-up this frame, and the pointer in screen pixels with
+// the origin at the bottom left. The buttons are "Tap" (the primary mouse button or the first
+// touch), "Up", "Down", "Left", "Right", "Tab", "Shift", "Submit" and "Menu" (back); the
+// runtime's InputMapping says which keys and controller buttons press them. Platform events,
+// scripted input and tests all drive it through Press, Release and SetPointer.
 
 #include <map>
 #include <string>

@@ -16,7 +16,8 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kButtons[] = {"Tap", "Menu"};
+constexpr std::string_view kButtons[] = {"Tap",   "Menu", "Up",    "Down",  "Left",
+                                         "Right", "Tab",  "Shift", "Submit"};
 constexpr std::string_view kEventMembers[] = {"at", "pointer", "press", "release"};
 
 bool IsButton(const std::string& name) {
@@ -69,8 +70,12 @@ InputScript InputScript::Parse(const std::string& text, const std::string& path)
                                        "expected [x, y] as fractions of the screen, 0 to 1");
                 ev.pointer = Vec2(*x, *y);
             } else if (key == "press" || key == "release") {
-                if (!it.value().is_string() || !IsButton(it.value().get<std::string>()))
-                    throw ContentError(path, at + "/" + key, "expected \"Tap\" or \"Menu\"");
+                if (!it.value().is_string())
+                    throw ContentError(path, at + "/" + key, "expected the name of a button");
+                const std::string& button = it.value().get<std::string>();
+                if (!IsButton(button))
+                    throw ContentError(path, at + "/" + key,
+                                       "unknown button \"" + button + "\"" + NameHint(button, kButtons));
                 (key == "press" ? ev.press : ev.release) = it.value().get<std::string>();
             } else {
                 throw ContentError(

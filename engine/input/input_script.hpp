@@ -1,8 +1,9 @@
 #pragma once
 // Scripted input for automated play: a JSON array of timed events, each
 //   {"at": seconds of real time since start, "pointer": [x, y], "press": "Tap", "release": "Tap"}
-// with x and y as fractions of the screen (0..1, origin at the bottom left). An event applies
-// at the start of the first frame whose real time has reached "at".
+// with x and y as fractions of the screen (0..1, origin at the bottom left) and the buttons by
+// their names in Input ("Tap", "Menu", "Up", "Down", "Left", "Right", "Tab", "Shift",
+// "Submit"). An event applies at the start of the first frame whose real time has reached "at".
 
 #include <optional>
 #include <string>

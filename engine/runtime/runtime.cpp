@@ -52,61 +52,17 @@ Runtime::~Runtime() {
     world_.SetTrace(nullptr);
     world_.Clear();
     presentation_.reset();
+    inputMapping_.CloseControllers();
     SDL_Quit();
 }
 
 void Runtime::PumpEvents() {
     SDL_Event e;
-    Input& input = world_.input();
-    Size screen = platform_.display().size();
-    float pixelsPerPoint = platform_.display().pixelsPerPoint();
-    // Pointer positions in output pixels from the bottom left, whatever the screen's density.
-    auto pointer = [&](float x, float y) { input.SetPointer({x, static_cast<float>(screen.height) - y}); };
-    auto mouse = [&](Sint32 x, Sint32 y) {
-        pointer(static_cast<float>(x) * pixelsPerPoint, static_cast<float>(y) * pixelsPerPoint);
-    };
     while (SDL_PollEvent(&e)) {
         if (presentation_) presentation_->HandleEvent(e, world_);
-        switch (e.type) {
-            case SDL_QUIT:
-                platform_.Quit();
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) mouse(e.motion.x, e.motion.y);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                mouse(e.button.x, e.button.y);
-                if (e.type == SDL_MOUSEBUTTONDOWN)
-                    input.Press("Tap");
-                else
-                    input.Release("Tap");
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERUP:
-            case SDL_FINGERMOTION: {
-                // The first finger drives the pointer and "Tap".
-                SDL_Finger* first = SDL_GetTouchFinger(e.tfinger.touchId, 0);
-                bool isFirst = e.type == SDL_FINGERUP || !first || first->id == e.tfinger.fingerId;
-                if (!isFirst) break;
-                pointer(e.tfinger.x * static_cast<float>(screen.width),
-                        e.tfinger.y * static_cast<float>(screen.height));
-                if (e.type == SDL_FINGERDOWN) input.Press("Tap");
-                if (e.type == SDL_FINGERUP) input.Release("Tap");
-                break;
-            }
-            case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    input.Press("Menu");
-                break;
-            case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                    input.Release("Menu");
-                break;
-            default:
-                break;
-        }
+        if (e.type == SDL_QUIT) platform_.Quit();
+        inputMapping_.Apply(e, world_.input(), platform_.display().size(),
+                            platform_.display().pixelsPerPoint());
     }
 }
 
@@ -146,6 +102,9 @@ int Runtime::Run() {
         return 4;
     }
     LogFile().open(Files::DataPath("log.txt"), std::ios::trunc);
+    // Game controllers in a window only: headless runs take scripted input alone.
+    if (!options_.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("No game controllers: ") + SDL_GetError());
     if (!options_.traceFile.empty()) {
         trace_ = std::make_unique<Trace>(options_.traceFile, world_.time());
         if (!trace_->ok()) {

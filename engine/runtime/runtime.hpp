@@ -12,6 +12,7 @@
 #include "engine/input/input_script.hpp"
 #include "engine/log/trace.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/runtime/input_mapping.hpp"
 #include "engine/runtime/options.hpp"
 
 union SDL_Event;
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<Presentation> presentation_;
     std::unique_ptr<Trace> trace_;
     std::optional<InputScript> script_;
+    InputMapping inputMapping_;
     std::function<void(World&)> bootStep_;
     size_t nextScreenshot_ = 0;
     int logSink_ = 0;

@@ -7,4 +7,8 @@ void Button::OnPointerClick(const PointerEvent&) {
     InvokeAll(OnClick);
 }
 
+void Button::OnSubmit() {
+    InvokeAll(OnClick);
+}
+
 }  // namespace engine

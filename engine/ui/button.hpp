@@ -1,6 +1,6 @@
 #pragma once
-// A widget that runs its actions when clicked: pressed and released over it while
-// interactable.
+// A widget that runs its actions when clicked (pressed and released over it while
+// interactable) or submitted while it has the focus.
 
 #include <vector>
 
@@ -14,6 +14,8 @@ public:
     std::vector<UiAction> OnClick;
 
     void OnPointerClick(const PointerEvent& e) override;
+    bool navigable() const override { return Selectable::navigable() && !OnClick.empty(); }
+    void OnSubmit() override;
 
     static void Reflect(TypeBuilder<Button>& t) {
         Selectable::Reflect(t);

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_draw_context.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace engine {
 ENGINE_COMPONENT(Canvas);
@@ -76,6 +77,9 @@ void Canvas::Draw(RenderContext& context) {
     UiDrawContext ui(context, screen, scaleFactor(), Color);
     for (Graphic* g : Graphics())
         g->Draw(ui);
+    if (Selectable* focus = world().system<UiSystem>().navigation().focused();
+        focus && focus->GetComponentInParent<Canvas>() == this)
+        focusRing_.Draw(ui, ScreenBounds(*focus), world().time().unscaledTime());
 }
 
 }  // namespace engine

@@ -4,12 +4,14 @@
 // layout looks the same at any size (MatchWidthOrHeight 0 follows the screen's width, 1 its
 // height, values between blend the two). A canvas draws the graphics below it depth first in
 // child order, so later siblings are drawn over earlier ones; a canvas nested in another
-// draws its own part, by its own order. Its colour tints everything it draws.
+// draws its own part, by its own order. Its colour tints everything it draws. Over its graphics
+// it draws the focus ring when the widget with the keyboard's focus is its own.
 
 #include <vector>
 
 #include "engine/platform/platform.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/ui/focus_ring.hpp"
 
 namespace engine {
 
@@ -46,6 +48,7 @@ public:
 private:
     RectTransform& rect();
     float scale_ = 1;
+    FocusRing focusRing_;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ void HorizontalLayout::Arrange(RectTransform& element) {
     std::vector<RectTransform*> row;
     for (Transform* child : element.transform().children())
         if (auto* r = child->gameObject().GetComponent<RectTransform>();
-            r && child->gameObject().activeSelf())
+            r && child->gameObject().activeSelf() && child->localScale().x != 0)
             row.push_back(r);
     if (row.empty()) return;
 

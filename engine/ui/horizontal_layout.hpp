@@ -1,8 +1,8 @@
 #pragma once
 // Lays the active children of an element out in a row, left to right in child order, each
-// keeping its own size, with spacing between them and padding inside the element's edges.
-// The row sets the children's anchors and positions. Spacers are plain children whose width
-// makes the gap.
+// keeping its own size, with spacing between them and padding inside the element's edges;
+// children scaled to nothing along the row take no room. The row sets the children's anchors
+// and positions. Spacers are plain children whose width makes the gap.
 
 #include "engine/core/component.hpp"
 #include "engine/reflect/registry.hpp"

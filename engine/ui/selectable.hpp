@@ -1,7 +1,8 @@
 #pragma once
 // Base of the widgets the player uses (button, slider, toggle): an interactable flag and the
 // tints of its target graphic (by default the object's first graphic) while normal, pressed
-// and not interactable.
+// and not interactable. The keyboard and game controllers reach it through the focus
+// (UiNavigation): "Submit" on the focused widget and "Left"/"Right" steps.
 
 #include "engine/core/component.hpp"
 #include "engine/reflect/registry.hpp"
@@ -22,6 +23,14 @@ public:
     bool pressed() const { return pressed_; }
 
     bool acceptsPointer() const override { return Interactable && isActiveAndEnabled(); }
+    // Whether the focus may come to it: it takes the pointer and does something with it (a
+    // button without actions only catches presses, like a dialog's shade).
+    virtual bool navigable() const { return acceptsPointer(); }
+    // "Submit" while it has the focus: what a click does.
+    virtual void OnSubmit() {}
+    // "Left" (-1) or "Right" (+1) while it has the focus; false leaves the press to move the
+    // focus.
+    virtual bool OnStep(int /*direction*/) { return false; }
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
     void Awake() override;

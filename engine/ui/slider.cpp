@@ -31,6 +31,15 @@ void Slider::OnDrag(const PointerEvent& e) {
     SetFromPointer(e.position);
 }
 
+bool Slider::OnStep(int direction) {
+    // Steps land on whole multiples of the step, wherever the pointer left the value.
+    constexpr float kSlack = 1e-3f;
+    float steps = Value / KeyStep;
+    steps = direction > 0 ? std::floor(steps + kSlack) + 1 : std::ceil(steps - kSlack) - 1;
+    SetValue(steps * KeyStep);
+    return true;
+}
+
 void Slider::SetFromPointer(Vec2 point) {
     RectTransform* area = HandleRect && HandleRect->parentRect() ? HandleRect->parentRect()
                                                                  : &EnsureRectTransform(gameObject());

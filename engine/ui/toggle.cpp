@@ -34,6 +34,14 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
+    Flip();
+}
+
+void Toggle::OnSubmit() {
+    Flip();
+}
+
+void Toggle::Flip() {
     ToggleGroup* g = Group.get();
     if (IsOn && g && !g->AllowSwitchOff) return;
     SetIsOn(!IsOn);

@@ -1,7 +1,7 @@
 #pragma once
-// An on/off widget: a click flips it, its checkmark graphic is shown while it is on, and every
-// change runs the actions with the new state. In a group, turning one on turns the others
-// off, and (unless the group allows switching off) clicking the one that is on keeps it on.
+// An on/off widget: a click (or "Submit" while it has the focus) flips it, its checkmark graphic is shown
+// while it is on, and every change runs the actions with the new state. In a group, turning one on turns the
+// others off, and (unless the group allows switching off) clicking the one that is on keeps it on.
 
 #include <vector>
 
@@ -25,6 +25,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void OnPointerClick(const PointerEvent& e) override;
+    void OnSubmit() override;
 
     static void Reflect(TypeBuilder<Toggle>& t) {
         Selectable::Reflect(t);
@@ -37,6 +38,7 @@ public:
 
 private:
     void Set(bool on, bool notify);
+    void Flip();
     // Authored (see Reflect); changed through SetIsOn.
     bool IsOn = false;
 };

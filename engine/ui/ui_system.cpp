@@ -55,6 +55,7 @@ void UiSystem::ProcessInput() {
     if (input.GetButtonDownUnconsumed(kTap)) Press(point);
     if (pressed_) Move(point);
     if (input.GetButtonUpUnconsumed(kTap)) Release(point);
+    navigation_.Process();
 }
 
 void UiSystem::Press(Vec2 point) {

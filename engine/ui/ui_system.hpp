@@ -3,12 +3,14 @@
 // presentation calls ProcessInput): lays the canvases out for the screen, finds what the
 // pointer presses (the topmost graphic catching the pointer: canvases of higher order first,
 // and within a canvas the last drawn first) and delivers the press, drag and release to the
-// widget it belongs to. A press taken by a widget is consumed, so gameplay never sees it.
+// widget it belongs to. A press taken by a widget is consumed, so gameplay never sees it. Then
+// the navigation moves the focus by the keyboard's and controllers' buttons (UiNavigation).
 
 #include <vector>
 
 #include "engine/core/world.hpp"
 #include "engine/ui/pointer_handler.hpp"
+#include "engine/ui/ui_navigation.hpp"
 
 namespace engine {
 
@@ -20,7 +22,7 @@ public:
     // Pointer movement, in screen pixels, after which a press becomes a drag.
     static constexpr float kDragThreshold = 5;
 
-    explicit UiSystem(World& world) : world_(world) {}
+    explicit UiSystem(World& world) : world_(world), navigation_(world, *this) {}
 
     void ProcessInput();
 
@@ -28,6 +30,7 @@ public:
     Graphic* GraphicAt(Vec2 point) const;
     // The handler of the topmost graphic at the point, if any.
     PointerHandler* HandlerAt(Vec2 point) const;
+    const UiNavigation& navigation() const { return navigation_; }
 
 private:
     std::vector<Canvas*> CanvasesInDrawOrder() const;
@@ -37,6 +40,7 @@ private:
     PointerHandler* pressed() const;
 
     World& world_;
+    UiNavigation navigation_;
     Ref<Component> pressed_;
     PointerEvent event_;
     bool dragging_ = false;

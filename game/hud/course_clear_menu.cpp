@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/course/in_game_state_manager.hpp"
+#include "game/course/second_star_icon.hpp"
 #include "game/persistence/save_state.hpp"
 #include "game/persistence/text_asset_manager.hpp"
 
@@ -85,18 +86,7 @@ void CourseClearMenu::GlobalEvents_OnModalDialogOpened(ModalDialogType dialog) {
 }
 
 const engine::Svg& CourseClearMenu::IconOf(StarOptions secondStar) const {
-    switch (secondStar) {
-        case StarOptions::Luggage:
-            return SuitcaseIcon;
-        case StarOptions::Astronauts:
-            return AstronautIcon;
-        case StarOptions::Race:
-            return RaceIcon;
-        case StarOptions::Satellites:
-            return SatelliteIcon;
-        default:
-            return CandyIcon;
-    }
+    return IconOfSecondStar(secondStar, CandyIcon, SuitcaseIcon, AstronautIcon, RaceIcon, SatelliteIcon);
 }
 
 void CourseClearMenu::ShowTitles() {

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "--scene needs the name of a scene, not ../templates/comet"},
         BadInvocation{"--headless --frames 1 --scene ..", 2, "--scene needs the name of a scene"},
         BadInvocation{"--headless --scene Scene-Nowhere --frames 1", 2, "no scene named Scene-Nowhere"},
-        BadInvocation{"--headless --frames 1 --input SCRIPT", 3, "expected \"Tap\" or \"Menu\""}),
+        BadInvocation{"--headless --frames 1 --input SCRIPT", 3, "unknown button \"Jump\""}),
     [](const auto& info) { return testing_support::ParamName(info.param.args); });
 
 TEST_F(CommandLineTest, HelpPrintsTheOptions) {

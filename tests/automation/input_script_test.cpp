@@ -69,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"time before the start", R"([{"at": -1, "press": "Tap"}])", "/0/at",
                                 "expected seconds, 0 or more"},
                       BadScript{"misspelt member", R"([{"at": 1, "pres": "Tap"}])", "/0/pres",
-                                "(did you mean \"press\"?)"}),
+                                "(did you mean \"press\"?)"},
+                      BadScript{"misspelt button", R"([{"at": 1, "release": "Sumbit"}])", "/0/release",
+                                "unknown button \"Sumbit\" (did you mean \"Submit\"?)"}),
     [](const auto& info) { return testing_support::ParamName(info.param.description); });
 
 TEST(InputTest, AConsumedPressHidesItsDownAndItsUpFromGameplay) {

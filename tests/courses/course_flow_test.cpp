@@ -1,8 +1,8 @@
 // A course from start to leaving, played headless by the executable: course 1-1 cleared by its
 // committed script shows the course clear screen and records its stars; its restart button
 // fades the course in anew, the script clears it again within par; restarted once more, a
-// pause in flight holds game time while real time runs, and two more releases of "Menu" start
-// leaving the course. Each phase is timed from the trace of the run before it, so the runs
+// pause in flight holds game time while real time runs, and two more releases of "Menu" leave
+// the course for the course selection. Each phase is timed from the trace of the run before it, so the runs
 // repeat frame for frame.
 
 #include <gtest/gtest.h>
@@ -153,14 +153,12 @@ TEST_F(CourseFlowTest, ClearRestartClearWithinParThenPauseInFlightAndLeave) {
     });
     ASSERT_TRUE(leaving) << "two more releases of Menu did not leave the course";
     EXPECT_NEAR(*leaving, paused + 1.55, 0.05);
-    // 1.33 s later the course selection is asked for; until the game has one, the course stays.
-    std::optional<double> asked = RealTimeOf(lines, [](const json& l) {
-        return l.value("log", "") == "error" &&
-               l["message"].get<std::string>().find("\"Scene-CourseSelect\"") != std::string::npos;
-    });
-    ASSERT_TRUE(asked);
-    EXPECT_NEAR(*asked - *leaving, 1.33, 0.05);
-    EXPECT_FALSE(RealTimeOf(lines, IsSceneLoad, 4));
+    // 1.33 s later the course selection replaces the course.
+    std::optional<double> left = RealTimeOf(lines, IsSceneLoad, 4);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(RealTimeOf(lines, [](const json& l) { return l.value("scene", "") == "Scene-CourseSelect"; }),
+              left);
+    EXPECT_NEAR(*left - *leaving, 1.33, 0.05);
 }
 
 }  // namespace

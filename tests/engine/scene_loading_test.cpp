@@ -152,8 +152,8 @@ struct MissingScene {
 };
 
 const MissingScene kMissingScenes[] = {
-    {"by name", [](engine::SceneManager& s) { return s.LoadScene("Scene-CourseSelect"); },
-     "\"Scene-CourseSelect\"", "Scene-CourseSelect"},
+    {"by name", [](engine::SceneManager& s) { return s.LoadScene("Scene-Elsewhere"); }, "\"Scene-Elsewhere\"",
+     "Scene-Elsewhere"},
     {"by position", [](engine::SceneManager& s) { return s.LoadScene(7); }, "at position 7", ""},
     {"asynchronously", [](engine::SceneManager& s) { return s.LoadSceneAsync("Scene-Nowhere") != nullptr; },
      "\"Scene-Nowhere\"", "Scene-Nowhere"},

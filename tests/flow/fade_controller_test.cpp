@@ -117,7 +117,7 @@ TEST(FadeTest, AfterAFailedSceneChangeTheSceneThatStaysFadesBackIn) {
     s.fade->BeginFadeOut();
     s.t.Frames(kRampFrames + 10);
     ASSERT_EQ(s.post->FadeValue, 1);
-    EXPECT_FALSE(engine::Scenes(s.t.world).LoadScene("Scene-CourseSelect"));
+    EXPECT_FALSE(engine::Scenes(s.t.world).LoadScene("Scene-Elsewhere"));
     std::vector<float> values = s.Values(kRampFrames + 3);
     EXPECT_EQ(values[1], 1);
     EXPECT_LT(values[2], 1);

@@ -51,11 +51,7 @@ json Course(const char* secondStar) {
 
 class InGameMenuTest : public ::testing::Test {
 protected:
-    InGameMenuTest() {
-        t.world.assets().AddRoot(dir.path().string());
-        // The course selection the exit goes to, until the game has one.
-        dir.Write("scenes/Scene-CourseSelect.json", R"({"objects": [{"name": "Course Selection"}]})");
-    }
+    InGameMenuTest() { t.world.assets().AddRoot(dir.path().string()); }
     ~InGameMenuTest() override {
         GlobalEvents::TraceTo(nullptr);
         t.world.SetTrace(nullptr);
@@ -297,13 +293,13 @@ TEST_F(InGameMenuTest, NextCourseAfterTheLastCourseGoesToTheCourseSelection) {
 }
 
 TEST_F(InGameMenuTest, ASceneThatCannotBeLoadedLeavesThePausedCourseAsItWas) {
-    std::filesystem::remove(dir.File("scenes/Scene-CourseSelect.json"));
+    // The next course of the scene list has no scene file.
     InGameMenu& menu = Load();
     auto* fade = t.world.FindObjectOfType<game::FadeController>();
     engine::LogCapture log;
     for (int attempt = 1; attempt <= 2; ++attempt) {
         menu.ShowMenu();
-        menu.ExitToMainMenu();
+        menu.NextCourse();
         t.Frames(static_cast<int>(2.5 / kFrame), kFrame);
         EXPECT_EQ(ActiveScene(), "Scene-Course-3-7");
         EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), static_cast<size_t>(attempt));

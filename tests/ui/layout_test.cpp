@@ -153,6 +153,8 @@ TEST(LayoutTest, RowsPlaceActiveChildrenWithSpacingPaddingAndAlignment) {
         testing_support::TestWorld w;
         json hidden = ui_testing::Element("Hidden", {0, 0}, {50, 40});
         hidden["active"] = false;
+        // Shrunk to nothing along the row (a hidden item's animation), it takes no room either.
+        json shrunk = ui_testing::Element("Shrunk", {0, 0}, {60, 40});
         json row = ui_testing::Element(
             "Row", {0, 0}, {400, 100},
             {{{"type", "HorizontalLayout"},
@@ -160,9 +162,11 @@ TEST(LayoutTest, RowsPlaceActiveChildrenWithSpacingPaddingAndAlignment) {
               {"Padding", {{"Left", 20}, {"Top", 10}, {"Bottom", 10}}},
               {"Alignment", c.alignment},
               {"VerticalAlignment", c.verticalAlignment}}},
-            {ui_testing::Element("A", {0, 0}, {100, 40}), hidden,
+            {ui_testing::Element("A", {0, 0}, {100, 40}), hidden, shrunk,
              ui_testing::Element("Spacer", {0, 0}, {30, 10}), ui_testing::Element("B", {0, 0}, {100, 40})});
-        w.Build(row).GetComponent<engine::RectTransform>()->LayOutTree();
+        engine::GameObject& built = w.Build(row);
+        w.world.Find("Shrunk")->transform().SetLocalScale({0, 1, 1});
+        built.GetComponent<engine::RectTransform>()->LayOutTree();
         Vec2 rowMin(-200, -50);
         auto left = [&](const char* name) { return Corners(*w.world.Find(name)).first.x - rowMin.x; };
         EXPECT_NEAR(left("A"), c.firstLeft, 1e-3f);

@@ -8,9 +8,11 @@
 #include "engine/assets/assets.hpp"
 #include "engine/content/scene_manager.hpp"
 #include "engine/files/files.hpp"
+#include "engine/physics/circle_collider_2d.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/course/in_game_state_manager.hpp"
+#include "game/physics/gravity_source.hpp"
 
 namespace course_solver {
 
@@ -18,6 +20,8 @@ namespace {
 // Seconds the pointer is held before release, letting the camera's zoom settle.
 constexpr double kHold = 0.9;
 constexpr float kFrame = 1.0f / 60.0f;
+// A comet this close to a planet's surface (world units) rests on it.
+constexpr float kTouching = 0.1f;
 
 class Watcher : public engine::Component {
 public:
@@ -31,7 +35,11 @@ public:
         if (mode == game::CameraMode::ZoomIntoGoal && outcome->swallowedAt < 0)
             outcome->swallowedAt = time().unscaledTime();
     }
-    void OnLaunch(engine::Vec3, float) { waitingForReady = true; }
+    void OnLaunch(engine::Vec3, float force) {
+        waitingForReady = true;
+        outcome->launchedAt = time().unscaledTime();
+        outcome->launchForce = force;
+    }
     void OnReady() {
         outcome->lastReadyAt = time().unscaledTime();
         if (waitingForReady) {
@@ -99,6 +107,14 @@ Outcome Play(const std::string& scene, const std::vector<Shot>& shots, double ma
         engine::Vec3 c = comet->transform().position(), g = goal->transform().position();
         outcome.restPosition = {c.x, c.y};
         outcome.distanceToGoal = std::hypot(c.x - g.x, c.y - g.y);
+        auto* cometCircle = comet->GetComponent<engine::CircleCollider2D>();
+        float cometRadius = cometCircle ? cometCircle->radius() : 0;
+        for (auto* source : world.FindObjectsOfType<game::GravitySource>()) {
+            auto* circle = source->GetComponent<engine::CircleCollider2D>();
+            engine::Vec3 p = source->transform().position();
+            if (circle && std::hypot(c.x - p.x, c.y - p.y) < circle->radius() + cometRadius + kTouching)
+                outcome.planet = source->gameObject().name();
+        }
     }
     return outcome;
 }

@@ -23,9 +23,12 @@ struct Outcome {
     double swallowedAt = -1;  // the camera was asked to zoom into the goal
     double clearedAt = -1;
     int shots = 0;                // the shot number when the course cleared, or when it stopped
+    double launchedAt = -1;       // the last launch
+    float launchForce = 0;        // its impulse
     double readyAt = -1;          // the comet was launchable again after the last shot
     double lastReadyAt = -1;      // the latest moment the comet became launchable
     engine::Vec2 restPosition{};  // of the comet at readyAt (or at the end)
+    std::string planet;           // the planet it rests on there, if any
     float distanceToGoal = 0;
 };
 
