@@ -14,6 +14,7 @@
 #include "game/physics/affected_by_gravity.hpp"
 #include "game/physics/gravity_source.hpp"
 #include "game/physics/physics_helper.hpp"
+#include "game/player/facial_expressions.hpp"
 #include "game/player/i_can_be_carried.hpp"
 
 namespace game {
@@ -304,7 +305,13 @@ void Slingshot::Burst() {
 
     CarriedProjectiles.clear();
     if (gameState) gameState->IsCarryingSuitcase = false;
-    // The burst face comes with the comet's facial expressions.
+    if (auto* face = GetComponentInChildren<FacialExpressions>()) StartSequence(BurstFace(face));
+}
+
+engine::Sequence Slingshot::BurstFace(engine::Ref<FacialExpressions> face) {
+    face->SetExpression(ExpressionType::ChargingUp);
+    co_await engine::Seconds(Constants::BurstFaceTime);
+    if (face) face->SetExpression(ExpressionType::Default);
 }
 
 void Slingshot::PickUp(engine::GameObject& projectile) {

@@ -12,6 +12,7 @@
 #include "engine/core/subscription.hpp"
 #include "engine/reflect/curve_codec.hpp"
 #include "engine/reflect/registry.hpp"
+#include "engine/sequence/sequence.hpp"
 #include "game/core/launcher.hpp"
 #include "game/player/input_provider.hpp"
 
@@ -26,6 +27,7 @@ namespace game {
 
 class AffectedByGravity;
 class CameraDirector;
+class FacialExpressions;
 class InGameStateManager;
 
 class Slingshot : public Launcher {
@@ -81,6 +83,8 @@ public:
         static constexpr float ArrowBodyWidthScale = 0.52f;
         // Sparks per second of the launch particles at full power.
         static constexpr float LaunchParticleRate = 16;
+        // Seconds the comet's face charges up when it bursts, before it goes back to Default.
+        static constexpr float BurstFaceTime = 0.33f;
     };
 
     std::vector<engine::Template> BurstEffects;
@@ -113,6 +117,8 @@ private:
     void HideAim();
     void Launch(engine::Vec3 direction, float power);
     void Burst();
+    // The burst's face: charging up for a moment, then Default, both held.
+    engine::Sequence BurstFace(engine::Ref<FacialExpressions> face);
     // Ends the aim without a launch (OnAimEnd).
     void CancelAim();
     // Ends an aim under way without a launch and hides it.

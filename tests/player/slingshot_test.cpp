@@ -1,7 +1,7 @@
 // The slingshot on the comet: the launch impulse and its clamps, the dead zone, the burst once
 // per flight, undo, the turn ending when the comet rests, no aim on the opponent's turn, and
 // aims that end without a launch (a tap within one frame, a knock, a pause) leaving nothing
-// behind.
+// behind, and the face a burst makes.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "game/course/in_game_state_manager.hpp"
 #include "game/effects/effect.hpp"
 #include "game/physics/affected_by_gravity.hpp"
+#include "game/player/facial_expressions.hpp"
 #include "game/player/slingshot.hpp"
 #include "support/game_event_log.hpp"
 #include "support/param_name.hpp"
@@ -377,6 +378,23 @@ TEST_F(SlingshotTest, NoAimStartsOnTheOpponentsTurnAndTheBubbleIsHidden) {
     EXPECT_TRUE(events.launchForces.empty());
     EXPECT_EQ(glm::length(body->velocity()), 0.0f);
     EXPECT_EQ(state->Shots, 1);
+}
+
+TEST_F(SlingshotTest, ABurstChargesTheFaceUpForAMomentThenHoldsItsDefaultFace) {
+    auto* face = comet->transform().Find("Body/Face")->gameObject().GetComponent<game::FacialExpressions>();
+    ASSERT_NE(face, nullptr);
+    Pull({-7, 0});
+    Frames(5);
+    Tap({3, 3});
+    EXPECT_EQ(face->CurrentExpression(), game::ExpressionType::ChargingUp);
+    EXPECT_TRUE(face->IsExpressionLocked());
+    double burstAt = t.world.time().time();
+    while (face->CurrentExpression() == game::ExpressionType::ChargingUp &&
+           t.world.time().time() < burstAt + 1)
+        Frames(1);
+    EXPECT_NEAR(t.world.time().time() - burstAt, 0.33, kFrame + 1e-6);
+    EXPECT_EQ(face->CurrentExpression(), game::ExpressionType::Default);
+    EXPECT_TRUE(face->IsExpressionLocked());
 }
 
 TEST_F(SlingshotTest, PartsOfTheCometDestroyedBeforeTheSlingshotAreLeftAlone) {
