@@ -1,5 +1,7 @@
 #include "game/objects/astronaut.hpp"
 
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "engine/audio/audio_source.hpp"
@@ -44,7 +46,7 @@ void Astronaut::Start() {
 
 void Astronaut::PhysicsObject_OnCollision(const engine::Collision2D& collision, CollisionStrength strength) {
     if (IsCarried()) {
-        if (strength == CollisionStrength::Normal) Drop();
+        if (strength == CollisionStrength::Normal) LetGo();
         return;
     }
     if (canBePickedUp && collision.gameObject().tag() == "Player") PickUpBy(collision);
@@ -66,7 +68,7 @@ void Astronaut::PickUpBy(const engine::Collision2D& collision) {
 void Astronaut::Carrier_OnCollision(const engine::Collision2D& collision, CollisionStrength strength) {
     if (!IsCarried() || &collision.gameObject() == &gameObject()) return;
     if (strength == CollisionStrength::Hard && collision.ownRigidbody != GetComponent<engine::Rigidbody2D>())
-        Drop();
+        LetGo();
 }
 
 void Astronaut::Drop() {
@@ -77,6 +79,14 @@ void Astronaut::Drop() {
     }
     canBePickedUp = false;
     carriedBy = nullptr;
+}
+
+void Astronaut::LetGo() {
+    if (carriedBy)
+        if (auto* slingshot = carriedBy->GetComponent<Slingshot>())
+            std::erase_if(slingshot->CarriedProjectiles,
+                          [&](const auto& carried) { return carried.get() == &gameObject(); });
+    Drop();
 }
 
 void Astronaut::GlobalEvents_OnReadyToLaunch() {

@@ -45,6 +45,9 @@ public:
     std::vector<engine::AudioClipRef> Talk;
 
     void Drop() override;
+    // Knocked off or taken in: dropped, and off the carrier's list, so that the carrier's
+    // launches and bursts no longer count it.
+    void LetGo();
     bool IsCarried() const { return carriedBy.get() != nullptr; }
 
     void Start() override;

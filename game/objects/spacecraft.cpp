@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/world.hpp"
+#include "engine/render/line_renderer.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/course/in_game_state_manager.hpp"
 #include "game/hud/range_indicator.hpp"
@@ -16,6 +17,8 @@ void Spacecraft::Start() {
     arm = transform().Find("Arm");
     enteringAstronaut = arm ? arm->Find("EnteringAstronaut") : nullptr;
     if (arm) armRest = arm->localPosition();
+    if (engine::Transform* c = transform().Find("Cable"))
+        cable = c->gameObject().GetComponent<engine::LineRenderer>();
     armAnimator = GetComponent<engine::Animator>();
     rangeIndicator = gameObject().GetComponentInChildren<RangeIndicator>(true);
     // The call sign in Morse comes with the radio transmitter.
@@ -27,7 +30,13 @@ float Spacecraft::Range() const {
 
 void Spacecraft::PickUpAstronaut(Astronaut& astronaut) {
     IsBusy = true;
+    astronaut.LetGo();
     StartSequence(PickupAstronautAndIncrementScore(&astronaut.gameObject()));
+}
+
+void Spacecraft::PlaceArm(const engine::Vec3& localPosition) {
+    arm->SetLocalPosition(localPosition);
+    if (cable) cable->SetPositions({armRest, localPosition});
 }
 
 engine::Sequence Spacecraft::PickupAstronautAndIncrementScore(engine::Ref<engine::GameObject> astronaut) {
@@ -48,10 +57,10 @@ engine::Sequence Spacecraft::PickupAstronautAndIncrementScore(engine::Ref<engine
         for (double start = time().time(), t = 0; t < 1;
              t = (time().time() - start) / Constants::ReelInTime) {
             float eased = static_cast<float>(t * t * (3 - 2 * t));
-            if (arm) arm->SetLocalPosition(engine::Lerp(reachedOut, armRest, eased));
+            if (arm) PlaceArm(engine::Lerp(reachedOut, armRest, eased));
             co_await engine::NextFrame();
         }
-        if (arm) arm->SetLocalPosition(armRest);
+        if (arm) PlaceArm(armRest);
     } else {
         co_await engine::Seconds(Constants::ReelInTime);
     }

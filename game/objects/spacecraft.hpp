@@ -8,7 +8,8 @@
 
 namespace engine {
 class Animator;
-}
+class LineRenderer;
+}  // namespace engine
 
 namespace game {
 
@@ -37,10 +38,14 @@ public:
 
 private:
     engine::Sequence PickupAstronautAndIncrementScore(engine::Ref<engine::GameObject> astronaut);
+    // Puts the arm where it is reeled to, the cable from the craft following it.
+    void PlaceArm(const engine::Vec3& localPosition);
 
     engine::Ref<InGameStateManager> state;
     engine::Ref<engine::Transform> arm;
     engine::Ref<engine::Transform> enteringAstronaut;
+    // The child "Cable": a line from the craft to the arm while it reaches out.
+    engine::Ref<engine::LineRenderer> cable;
     engine::Ref<RangeIndicator> rangeIndicator;
     engine::Animator* armAnimator = nullptr;
     // Where the arm rests, relative to the craft.

@@ -163,6 +163,8 @@ TEST_P(AstronautOwnContactTest, OnlyANormalBumpKnocksACarriedAstronautOff) {
     Hit(astronaut, *named.at("Rock"), GetParam().strength);
     EXPECT_EQ(astronaut.GetComponent<game::Astronaut>()->IsCarried(), !GetParam().drops);
     EXPECT_EQ(astronaut.GetComponent<engine::Joint2D>()->enabled(), !GetParam().drops);
+    // Knocked off, it no longer adds to the comet's launches and bursts.
+    EXPECT_EQ(Carries(astronaut), !GetParam().drops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strengths, AstronautOwnContactTest,
@@ -198,6 +200,7 @@ TEST_F(CarryTest, AHardHitOnTheCometKnocksTheAstronautOffUnlessItIsTheAstronauts
     Hit(*comet, *named.at("Rock"), CollisionStrength::Hard);
     EXPECT_FALSE(astronaut.GetComponent<game::Astronaut>()->IsCarried());
     EXPECT_FALSE(astronaut.GetComponent<engine::Joint2D>()->enabled());
+    EXPECT_FALSE(Carries(astronaut));
 
     // Dropped, it no longer listens to the comet's contacts.
     GlobalEvents::BroadcastReadyToLaunchEvent();
@@ -230,6 +233,7 @@ TEST_F(CarryTest, TheSpacecraftTakesInOneAstronautAtATime) {
 
     t.Seconds(0.1);
     EXPECT_FALSE(carried.activeSelf());
+    EXPECT_FALSE(Carries(carried)) << "taken in, it is the comet's load no more";
     t.Seconds(2.1);
     EXPECT_EQ(state->Collectibles, 2);
     EXPECT_FALSE(spacecraft->IsBusy);
