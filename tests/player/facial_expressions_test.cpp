@@ -27,7 +27,6 @@ using testing_support::kFrame;
 // A piece of something that breaks: its presence makes the face fragile.
 class BrittlePart : public engine::Component, public game::IFragile {
 public:
-    bool IsBroken() const override { return false; }
     static void Reflect(engine::TypeBuilder<BrittlePart>&) {}
 };
 ENGINE_COMPONENT(BrittlePart);
