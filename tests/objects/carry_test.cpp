@@ -13,6 +13,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/joint_2d.hpp"
 #include "engine/physics/rigidbody_2d.hpp"
+#include "engine/render/particle_system.hpp"
 #include "game/core/event_manager.hpp"
 #include "game/course/in_game_state_manager.hpp"
 #include "game/objects/astronaut.hpp"
@@ -238,6 +239,38 @@ TEST_F(CarryTest, TheSpacecraftTakesInOneAstronautAtATime) {
     EXPECT_EQ(state->Collectibles, 2);
     EXPECT_FALSE(spacecraft->IsBusy);
 }
+
+struct ScreamCase {
+    const char* name;
+    bool carried;
+    float speed;
+    bool screams;
+};
+
+class AstronautScreamTest : public CarryTest, public ::testing::WithParamInterface<ScreamCase> {};
+
+TEST_P(AstronautScreamTest, OnlyAFreeAstronautFlungFastScreamsAndThenKeepsOffTheRadio) {
+    Load({{{"template", "templates/objects/astronaut.json"}, {"name", "Astronaut"}, {"position", {1, 0}}}});
+    engine::GameObject& astronaut = *named.at("Astronaut");
+    auto* sweat = astronaut.GetComponent<engine::ParticleSystem>();
+    auto* radio = astronaut.transform().Find("Radio")->gameObject().GetComponent<engine::ParticleSystem>();
+    if (GetParam().carried) Hit(astronaut, *comet, CollisionStrength::Soft);
+    astronaut.GetComponent<engine::Rigidbody2D>()->SetVelocity({0, -GetParam().speed});
+    t.Frames(1);
+    EXPECT_EQ(sweat->EmissionEnabled, GetParam().screams);
+    // Until it calms down (below speed 1, some 10 s on) the radio stays silent, though the
+    // chatter's first pause (at most 5 s) has long run out.
+    for (int i = 0; i < 6 * 60 && GetParam().screams; ++i) {
+        t.Frames(1);
+        EXPECT_FALSE(radio->isPlaying());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flights, AstronautScreamTest,
+                         ::testing::Values(ScreamCase{"free_and_fast", false, 22, true},
+                                           ScreamCase{"free_and_slow", false, 14, false},
+                                           ScreamCase{"carried_and_fast", true, 22, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarryTest, AnAstronautOutOfRangeStaysOut) {
     Load({Spacecraft(10, 3), Astronaut("Astronaut", 6.9f)});
