@@ -63,7 +63,9 @@ TEST_P(HitSoundsTest, EveryStrengthSoundsAndHarderIsLouder) {
     EXPECT_LT(normal.second, hard.first);
     auto* effect = surface.GetComponent<game::CreateEffectOnCollision>();
     ASSERT_EQ(effect != nullptr, GetParam().showsEffects);
-    if (effect) EXPECT_TRUE(effect->SoftHit && effect->NormalHit && effect->HardHit);
+    if (effect) {
+        EXPECT_TRUE(effect->SoftHit && effect->NormalHit && effect->HardHit);
+    }
 }
 
 json Template(const std::string& path) {
