@@ -1,11 +1,12 @@
 #pragma once
 // What the player sees and hears when the comet grabs something it will carry: the grab effect
-// at the contact point, riding along as a child of the comet, and the carried object's own
-// clip (the grab sound) on its audio source.
+// at the contact point, riding along as a child of the comet, and the grab sound (the first
+// hard-hit clip of the carried object's collision sounds) on its audio source.
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/content/instantiate.hpp"
 #include "engine/core/world.hpp"
+#include "game/effects/play_sound_on_collision.hpp"
 #include "game/effects/pool_extension_methods.hpp"
 
 namespace game {
@@ -15,7 +16,9 @@ inline void ShowGrab(engine::World& world, const engine::Template& effect, const
     if (effect)
         PoolExtensionMethods::PoolInstantiate(world, effect, at, engine::Quat(1, 0, 0, 0),
                                               &comet.transform());
-    if (auto* source = grabbed.GetComponent<engine::AudioSource>(); source && source->Clip) source->Play();
+    auto* source = grabbed.GetComponent<engine::AudioSource>();
+    auto* sounds = grabbed.GetComponent<PlaySoundOnCollision>();
+    if (source && sounds && !sounds->HardHit.empty()) source->PlayOneShot(sounds->HardHit.front());
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.hpp"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -116,6 +118,20 @@ TEST_F(CarryTest, TheCometGrabsTheSuitcaseAndTowsIt) {
     EXPECT_TRUE(Attached(suitcase, *comet));
     // Turned with its handle towards the comet, which lies to its left.
     EXPECT_NEAR(suitcase.transform().up().x, -1, 1e-5);
+}
+
+TEST_F(CarryTest, TheGrabSoundIsTheFirstHardHitClipOfTheCarriedObject) {
+    for (const char* name : {"suitcase", "astronaut"}) {
+        Load({{{"template", std::string("templates/objects/") + name + ".json"}, {"name", "Carried"}}});
+        engine::GameObject& carried = *named.at("Carried");
+        auto* source = carried.GetComponent<engine::AudioSource>();
+        ASSERT_TRUE(source && !source->Clip) << name << ": the grab sound is no clip of its own";
+        if (auto* suitcase = carried.GetComponent<game::Suitcase>())
+            suitcase->OnCollisionEnter(Contact(carried, *comet));
+        else
+            Hit(carried, *comet, CollisionStrength::Soft);
+        EXPECT_TRUE(source->IsPlaying()) << name;
+    }
 }
 
 TEST_F(CarryTest, AKnockedOffSuitcaseIsGrabbedAgainOnlyAfterTheCometHasComeToRest) {
