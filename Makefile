@@ -58,8 +58,8 @@ bench-frames: build
 	bash scripts/setup.sh bench
 	python3 benchmarks/bench_frames.py --build $(BUILD)
 
-# Start-up to the first frame in a window under Xvfb, side by side with neverball (installed
-# from Debian for it).
+# Warm start-up to the first interactive frame in a window under Xvfb, side by side with
+# neverball (installed from Debian for it) to its first menu frame on screen.
 bench-startup: build
 	bash scripts/setup.sh startup
 	python3 benchmarks/bench_startup.py --build $(BUILD)

@@ -16,7 +16,7 @@ packages=(
 case "${1:-}" in
     "") ;;
     bench) packages+=(python3 xvfb) ;;
-    startup) packages+=(python3 xvfb x11-utils neverball) ;;
+    startup) packages+=(python3 xvfb libx11-6 neverball) ;;
     *) echo "usage: $0 [bench|startup]" >&2; exit 2 ;;
 esac
 

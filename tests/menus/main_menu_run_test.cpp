@@ -24,6 +24,10 @@ const json kAboutButton = {0.5, 0.1694};
 const json kLanguageButton = {0.6055, 0.6472};
 const json kSettingsClose = {0.7594, 0.8014};
 const json kWindowLabel = {0.6484, 0.3056};
+const json kExitButton = {0.6484, 0.1694};
+// Headless frames last 1/60 s: an event at this time is read in the second frame, the first
+// after the one that the start-up benchmark takes as the first interactive frame.
+constexpr double kSecondFrame = 1.5 / 60;
 
 class MainMenuRunTest : public ::testing::Test {
 protected:
@@ -61,6 +65,19 @@ TEST_F(MainMenuRunTest, OpensOnTheMainMenuAndMenuQuitsWithExitCodeZero) {
     EXPECT_EQ(run.trace.front()["scene"], "Scene-MainMenu");
     EXPECT_EQ(Count(Logged(run), "Exiting app"), 1);
     EXPECT_LT(run.trace.back()["frame"].get<int>(), 120);
+}
+
+// The first frame is covered by the fade-in, which does not hold the player up: a click from
+// the next frame on works.
+TEST_F(MainMenuRunTest, TakesAClickFromTheFrameAfterTheFirstWhileTheMenuFadesIn) {
+    json script = json::array();
+    Click(script, kSecondFrame, kExitButton);
+    Run run = Launch(script);
+    EXPECT_EQ(run.exitCode, 0) << game.Output();
+    EXPECT_EQ(Count(Logged(run), "Exiting app"), 1);
+    ASSERT_FALSE(run.trace.empty());
+    // Pressed in the second frame, released 0.05 s later: quits within the fade's first tenth.
+    EXPECT_LT(run.trace.back()["frame"].get<int>(), 10);
 }
 
 TEST_F(MainMenuRunTest, APlayerChangesTheLanguageLooksAtTheCreditsAndQuits) {
