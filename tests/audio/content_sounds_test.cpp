@@ -1,11 +1,13 @@
 // The sounds the build made from content/audio: every one the game plays is there, in the
-// format it loads, with headroom, at its recipe's loudness, silent at the ends of one-shots
-// and seamless at the join of loops, and just as a fresh render makes it.
+// format it loads (music as Ogg Vorbis, read back as the game decodes it), with headroom, at its recipe's
+// loudness, silent at the ends of one-shots and seamless at the join of loops, and just as a fresh render
+// makes it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -13,10 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "audio/game_decoder.hpp"
 #include "audio/wav_file.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "soundsynth/mastering.hpp"
 #include "soundsynth/measure.hpp"
 #include "soundsynth/recipe.hpp"
+#include "soundsynth/sound_file.hpp"
 #include "soundsynth/synth.hpp"
 #include "soundsynth/wav.hpp"
 
@@ -31,12 +36,13 @@ const fs::path kGenerated = fs::path(COMETSHOT_GENERATED_CONTENT_DIR) / "audio";
 
 struct MadeSound {
     std::string name;
+    fs::path file;
     fs::path recipe;
     double loudness = 0;
     bool loop = false;
     std::optional<double> song_seconds;  // for songs: their bars' length
     std::vector<uint8_t> bytes;
-    std::optional<WavFile> wav;
+    std::optional<WavFile> wav;  // for WAV files
     Audio audio;
 };
 
@@ -60,9 +66,11 @@ const std::vector<MadeSound>& Sounds() {
         std::vector<MadeSound> made;
         for (const fs::directory_entry& entry : fs::directory_iterator(kRecipes / "recipes")) {
             soundsynth::Recipe recipe = soundsynth::LoadRecipe(entry.path(), Instruments());
+            soundsynth::SoundFormat format = soundsynth::FormatOf(recipe);
             for (const std::string& name : NamesOf(recipe)) {
                 MadeSound sound;
                 sound.name = name;
+                sound.file = kGenerated / (name + soundsynth::Extension(format));
                 sound.recipe = entry.path();
                 sound.loudness = recipe.loudness;
                 if (const auto* song = std::get_if<soundsynth::Song>(&recipe.sound)) {
@@ -71,9 +79,13 @@ const std::vector<MadeSound>& Sounds() {
                 } else {
                     sound.loop = std::get<soundsynth::Effect>(recipe.sound).loop;
                 }
-                sound.bytes = audio_test::ReadBytes(kGenerated / (name + ".wav"));
-                sound.wav = audio_test::ParseWav(sound.bytes);
-                if (sound.wav) sound.audio = audio_test::ToAudio(*sound.wav);
+                sound.bytes = audio_test::ReadBytes(sound.file);
+                if (format == soundsynth::SoundFormat::OggVorbis) {
+                    sound.audio = audio_test::DecodeAsTheGame(sound.file.string(), sound.bytes);
+                } else {
+                    sound.wav = audio_test::ParseWav(sound.bytes);
+                    if (sound.wav) sound.audio = audio_test::ToAudio(*sound.wav);
+                }
                 made.push_back(std::move(sound));
             }
         }
@@ -88,11 +100,10 @@ const std::vector<MadeSound>& Sounds() {
 std::vector<const MadeSound*> Readable() {
     std::vector<const MadeSound*> readable;
     for (const MadeSound& sound : Sounds()) {
-        if (sound.wav && !sound.audio.samples.empty()) {
+        if (!sound.audio.samples.empty()) {
             readable.push_back(&sound);
         } else {
-            ADD_FAILURE() << kGenerated / (sound.name + ".wav")
-                          << " is missing or broken: build the sounds target";
+            ADD_FAILURE() << sound.file << " is missing or broken: build the sounds target";
         }
     }
     return readable;
@@ -119,21 +130,24 @@ double RmsDb(const Audio& audio, std::size_t from, std::size_t frames) {
 
 TEST(SoundContentTest, EverySoundTheGamePlaysIsMade) {
     std::vector<std::string> wanted = {
-        "hit_soft_1",     "hit_soft_2",     "hit_soft_3",     "hit_normal_1",  "hit_normal_2", "hit_normal_3",
-        "hit_hard_1",     "hit_hard_2",     "hit_hard_3",     "whoosh_1",      "whoosh_2",     "whoosh_3",
-        "burst_1",        "burst_2",        "burst_3",        "burst_4",       "ui_button",    "ui_toggle",
-        "slider_tick",    "menu_open",      "menu_close",     "candy",         "star_1",       "star_2",
-        "star_3",         "course_clear",   "stamp",          "morse_dot",     "morse_dash",   "splash_1",
-        "splash_2",       "splash_3",       "gas_ambience",   "burn",          "zap",          "fence_hum",
-        "teleport_enter", "teleport_exit",  "wormhole",       "gate_slide",    "push_button",  "scream",
-        "chatter_1",      "chatter_2",      "chatter_3",      "chatter_4",     "grab",         "glass_break",
-        "music_menu",     "music_course_a", "music_course_b", "music_course_c"};
+        "hit_soft_1",     "hit_soft_2",    "hit_soft_3",   "hit_normal_1", "hit_normal_2", "hit_normal_3",
+        "hit_hard_1",     "hit_hard_2",    "hit_hard_3",   "whoosh_1",     "whoosh_2",     "whoosh_3",
+        "burst_1",        "burst_2",       "burst_3",      "burst_4",      "ui_button",    "ui_toggle",
+        "slider_tick",    "menu_open",     "menu_close",   "candy",        "star_1",       "star_2",
+        "star_3",         "course_clear",  "stamp",        "morse_dot",    "morse_dash",   "splash_1",
+        "splash_2",       "splash_3",      "gas_ambience", "burn",         "zap",          "fence_hum",
+        "teleport_enter", "teleport_exit", "wormhole",     "gate_slide",   "push_button",  "scream",
+        "chatter_1",      "chatter_2",     "chatter_3",    "chatter_4",    "grab",         "glass_break"};
     for (const std::string& name : wanted)
         EXPECT_TRUE(fs::exists(kGenerated / (name + ".wav"))) << name << " (build the sounds target)";
+    for (const char* name : {"music_menu", "music_course_a", "music_course_b", "music_course_c"})
+        EXPECT_TRUE(fs::exists(kGenerated / (std::string(name) + ".ogg")))
+            << name << " (build the sounds target)";
 }
 
-TEST(SoundContentTest, FilesAreSixteenBitPcmAtTheGamesRateMonoBesideMusic) {
+TEST(SoundContentTest, EffectsAreMonoSixteenBitPcmAtTheGamesRate) {
     for (const MadeSound* sound : Readable()) {
+        if (!sound->wav) continue;
         const WavFile& wav = *sound->wav;
         EXPECT_EQ(wav.format, 1) << sound->name;
         EXPECT_EQ(wav.sample_rate, 44100u) << sound->name;
@@ -142,9 +156,35 @@ TEST(SoundContentTest, FilesAreSixteenBitPcmAtTheGamesRateMonoBesideMusic) {
         EXPECT_EQ(wav.byte_rate, 44100u * wav.block_align) << sound->name;
         EXPECT_EQ(std::size_t{wav.data_size}, sound->bytes.size() - 44) << sound->name;
         EXPECT_EQ(std::size_t{wav.riff_size}, sound->bytes.size() - 8) << sound->name;
-        bool music = sound->song_seconds && sound->loop;
-        EXPECT_EQ(wav.channels, music ? 2 : 1) << sound->name;
+        EXPECT_EQ(wav.channels, 1) << sound->name;
     }
+}
+
+// The game loads it with its length from the headers, and the decoder neither pads its start
+// (the encoder's priming) nor its end: the lengths are checked below, with the join.
+TEST(SoundContentTest, MusicIsStereoOggVorbisAtTheGamesRateAndStartsAtOnce) {
+    int songs = 0;
+    for (const MadeSound* sound : Readable()) {
+        if (sound->wav) continue;
+        ++songs;
+        std::string bytes(sound->bytes.begin(), sound->bytes.end());
+        ASSERT_TRUE(bytes.starts_with("OggS")) << sound->name;
+        // The identification header: "\x01vorbis", version (4 bytes), channels (1), rate (4).
+        std::size_t id = bytes.find("\x01vorbis");
+        ASSERT_LT(id + 16, bytes.size()) << sound->name;
+        EXPECT_EQ(static_cast<uint8_t>(bytes[id + 11]), 2) << sound->name;
+        uint32_t rate = 0;
+        for (int i = 3; i >= 0; --i)
+            rate = rate << 8 | static_cast<uint8_t>(bytes[id + 12 + static_cast<std::size_t>(i)]);
+        EXPECT_EQ(rate, 44100u) << sound->name;
+        EXPECT_NEAR(engine::AudioClip::FromFile(sound->file.string(), bytes)->length, *sound->song_seconds,
+                    1e-4)
+            << sound->name;
+        EXPECT_LT(sound->bytes.size() * 6, sound->audio.samples.size() * 2)
+            << sound->name << ": a sixth of the WAV's";
+        EXPECT_GT(RmsDb(sound->audio, 0, 64), -60) << sound->name << " starts silent";
+    }
+    EXPECT_EQ(songs, 4);
 }
 
 TEST(SoundContentTest, NothingClipsAndEverySoundReachesItsLoudness) {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "audio/wav_file.hpp"
 #include "soundsynth/wav.hpp"
 
@@ -44,16 +42,6 @@ TEST(WavEncoderTest, SamplesAreScaledInterleavedAndClampedAtFullScale) {
     ASSERT_TRUE(wav);
     std::vector<int16_t> expected = {16384, -16384, 32767, -32767, 32767, -32767};
     EXPECT_EQ(wav->samples, expected);
-}
-
-TEST(WavEncoderTest, WritesTheEncodedBytesAndReportsAFailedWrite) {
-    Audio audio(1, 100);
-    audio.samples[10] = 0.25f;
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "soundsynth_wav_test.wav";
-    soundsynth::WriteWav(path, audio);
-    EXPECT_EQ(audio_test::ReadBytes(path), soundsynth::EncodeWav(audio));
-    std::filesystem::remove(path);
-    EXPECT_THROW(soundsynth::WriteWav(path / "no" / "such" / "folder.wav", audio), std::runtime_error);
 }
 
 }  // namespace

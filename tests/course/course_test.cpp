@@ -88,7 +88,7 @@ TEST(CourseIdentityTest, AChapterNumberTooLargeForAnIntIsAContentErrorNamingTheS
 TEST(CoursePropertiesTest, ACourseIsAuthoredWithItsMusic) {
     TestWorld t;
     json scene = CourseScene("Candy", false);
-    scene["objects"][0]["components"][0]["Music"] = "audio/music_course_a.wav";
+    scene["objects"][0]["components"][0]["Music"] = "audio/music_course_a.ogg";
     engine::Scenes(t.world).LoadSceneNow("Scene-Course-1-1", scene, "course.json");
     auto* course = t.world.FindObjectOfType<game::CourseProperties>();
     ASSERT_NE(course->Music, nullptr);

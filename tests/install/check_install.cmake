@@ -1,8 +1,9 @@
 # The installed game: `cmake --install` into a fresh prefix puts the stripped executable in
 # bin/, the content in share/cometshot/ and a desktop entry and its icon in share/; the
 # entry's command, run from the prefix's bin/ with the source tree out of reach, plays a course
-# headless on the installed content.
-#   cmake -DBUILD=<build folder> -DPREFIX=<empty folder to install into> -P check_install.cmake
+# headless on the installed content; all of it within MAX_BYTES when given.
+#   cmake -DBUILD=<build folder> -DPREFIX=<empty folder to install into> [-DMAX_BYTES=N]
+#         -P check_install.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE failed OUTPUT_QUIET)
 if(failed)
@@ -24,6 +25,19 @@ endif()
 execute_process(COMMAND readelf -S ${PREFIX}/bin/cometshot OUTPUT_VARIABLE sections)
 if(sections MATCHES "\\.debug_info|\\.symtab")
     message(FATAL_ERROR "the installed executable is not stripped")
+endif()
+
+# The size of the whole installed game (`du -sh` counts the same, a little more for blocks).
+if(DEFINED MAX_BYTES)
+    file(GLOB_RECURSE installed ${PREFIX}/*)
+    set(installed_bytes 0)
+    foreach(file ${installed})
+        file(SIZE ${file} size)
+        math(EXPR installed_bytes "${installed_bytes} + ${size}")
+    endforeach()
+    if(installed_bytes GREATER MAX_BYTES)
+        message(FATAL_ERROR "the installed game takes ${installed_bytes} bytes, over ${MAX_BYTES}")
+    endif()
 endif()
 
 file(STRINGS ${PREFIX}/share/applications/cometshot.desktop exec REGEX "^Exec=")

@@ -55,7 +55,7 @@ def scene(c):
     objects = [
         {"template": "templates/persistence.json"},
         {"name": "Course", "components": [{"type": "CourseProperties", "PAR": c["par"], "SecondStar": "Candy",
-                                           "Music": f"audio/music_course_{c['music']}.wav",
+                                           "Music": f"audio/music_course_{c['music']}.ogg",
                                            "PlayIntro": True,
                                            "IntroObjects": [{"ref": planet_id(i)} for i in c["intro"]],
                                            "GameplaySystems": "templates/gameplay_systems.json",

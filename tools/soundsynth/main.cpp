@@ -1,7 +1,7 @@
-// soundsynth: renders sound recipes into WAV files.
+// soundsynth: renders sound recipes into sound files.
 //   soundsynth --instruments FILE --out DIR [--measure] RECIPE...
-// Each recipe becomes DIR/<name>.wav (or one file per variant). --measure prints each
-// sound's length, peak, loudness and brightness.
+// Each recipe becomes DIR/<name>.wav, or DIR/<name>.ogg for music (or one file per variant). --measure prints
+// each sound's length, peak, loudness and brightness.
 
 #include <cstdio>
 #include <exception>
@@ -11,8 +11,8 @@
 
 #include "soundsynth/measure.hpp"
 #include "soundsynth/recipe.hpp"
+#include "soundsynth/sound_file.hpp"
 #include "soundsynth/synth.hpp"
-#include "soundsynth/wav.hpp"
 
 namespace {
 
@@ -59,9 +59,11 @@ int main(int argc, char** argv) {
         soundsynth::Instruments instruments = soundsynth::LoadInstruments(options.instruments);
         std::filesystem::create_directories(options.out);
         for (const std::filesystem::path& path : options.recipes) {
-            for (const soundsynth::Sound& sound :
-                 soundsynth::Render(soundsynth::LoadRecipe(path, instruments))) {
-                soundsynth::WriteWav(options.out / (sound.name + ".wav"), sound.audio);
+            soundsynth::Recipe recipe = soundsynth::LoadRecipe(path, instruments);
+            soundsynth::SoundFormat format = soundsynth::FormatOf(recipe);
+            for (const soundsynth::Sound& sound : soundsynth::Render(recipe)) {
+                soundsynth::WriteSound(options.out / (sound.name + soundsynth::Extension(format)),
+                                       sound.audio, format);
                 if (options.measure) PrintMeasurements(sound);
             }
         }

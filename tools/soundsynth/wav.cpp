@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <stdexcept>
 #include <string_view>
 
 namespace soundsynth {
@@ -54,13 +52,6 @@ std::vector<uint8_t> EncodeWav(const Audio& audio) {
         w.U16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767.0f))));
     }
     return w.bytes;
-}
-
-void WriteWav(const std::filesystem::path& path, const Audio& audio) {
-    std::vector<uint8_t> bytes = EncodeWav(audio);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
 }  // namespace soundsynth

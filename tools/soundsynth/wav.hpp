@@ -2,7 +2,6 @@
 // WAV files: 16-bit PCM, little-endian, one "fmt " and one "data" chunk.
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 #include "soundsynth/audio.hpp"
@@ -11,8 +10,5 @@ namespace soundsynth {
 
 // Samples past full scale are clamped to it.
 std::vector<uint8_t> EncodeWav(const Audio& audio);
-
-// Throws std::runtime_error when the file cannot be written.
-void WriteWav(const std::filesystem::path& path, const Audio& audio);
 
 }  // namespace soundsynth
