@@ -74,7 +74,7 @@ TEST_F(CourseInfoTest, ShowsTheCourseItsStarsAndItsGoal) {
 }
 
 TEST_F(CourseInfoTest, ACourseWithoutAMinimapCannotBePlayedFromTheDialog) {
-    Save(10, {}, "2-1");
+    Save(22, {}, "3-1");
     Load();
     CourseButton(1).ShowInfo();
     Seconds(0.5);
