@@ -45,6 +45,10 @@ COURSES = {
             "planets": [("ice", -10, -6), ("moon", 4, -10), ("ocean", 1, 6), ("moon", 15, -8), ("moon", -13, 7)],
             "comet_on": (0, 70), "goal": (12, 0), "candy": [(-4.5, -2, 0), (1, -1, 1), (6.5, -0.2, 2)],
             "extra_walls": [], "intro": ["candy-2"]},
+    "2-2": {"par": 4, "box": [-31, -17, 29, 15], "music": "a", "second": "Candy",
+            "planets": [("crystal", 10, -6), ("moon", -4, -10), ("ocean", -1, 6), ("moon", -15, -8), ("moon", 13, 7)],
+            "comet_on": (0, 110), "goal": (-12, 0), "icecream": [(4, 2.5, 2)], "candy": [(-5, -1.5, 3)],
+            "extra_walls": [], "intro": ["icecream-1"]},
 }
 
 
