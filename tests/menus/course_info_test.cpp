@@ -136,10 +136,10 @@ TEST_F(CourseInfoTest, PlayingCourseFourOfChapterTwoLoadsItsSceneAfterTheFade) {
 }
 
 TEST_F(CourseInfoTest, ACourseThatCannotBeLoadedLeavesThePlayerWithButtonsToPress) {
-    Save(10, {}, "2-1");
+    Save(22, {}, "3-1");
     Load();
     Seconds(5);
-    AddMinimap("Map-2-3", 0);
+    AddMinimap("Map-3-3", 0);
     CourseButton(3).ShowInfo();
     Seconds(0.5);
     Info().StartGame();

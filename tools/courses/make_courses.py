@@ -49,6 +49,9 @@ COURSES = {
             "planets": [("crystal", 10, -6), ("moon", -4, -10), ("ocean", -1, 6), ("moon", -15, -8), ("moon", 13, 7)],
             "comet_on": (0, 110), "goal": (-12, 0), "icecream": [(4, 2.5, 2)], "candy": [(-5, -1.5, 3)],
             "extra_walls": [], "intro": ["icecream-1"]},
+    "2-3": {"par": 3, "box": [-29, -17, 31, 15], "music": "b", "second": "Luggage",
+            "planets": [("ice", -10, -6), ("moon", 4, -10), ("ocean", -1, 5), ("moon", 15, -8), ("moon", -15, 6)],
+            "comet_on": (0, 70), "goal": (12, 0), "suitcase": (-1, 7.6), "extra_walls": [], "intro": ["suitcase"]},
 }
 
 
