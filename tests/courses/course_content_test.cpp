@@ -165,7 +165,8 @@ TEST_P(CourseContentTest, TheCoursesMusicFadesInOnTheMainCamera) {
 
 const std::vector<std::string> kFirstChapter = {"Scene-Course-1-1", "Scene-Course-1-2", "Scene-Course-1-3",
                                                 "Scene-Course-1-4", "Scene-Course-1-5"};
-const std::vector<std::string> kSecondChapter = {"Scene-Course-2-1", "Scene-Course-2-2", "Scene-Course-2-3"};
+const std::vector<std::string> kSecondChapter = {"Scene-Course-2-1", "Scene-Course-2-2", "Scene-Course-2-3",
+                                                 "Scene-Course-2-4"};
 
 std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
     std::string name = info.param;

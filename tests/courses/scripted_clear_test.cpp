@@ -88,7 +88,7 @@ TEST_P(ScriptedClearTest, TheScriptClearsTheCourseWithinParFourSecondsAfterTheSw
 INSTANTIATE_TEST_SUITE_P(Courses, ScriptedClearTest,
                          ::testing::Values("Scene-Course-1-1", "Scene-Course-1-2", "Scene-Course-1-3",
                                            "Scene-Course-1-4", "Scene-Course-1-5", "Scene-Course-2-1",
-                                           "Scene-Course-2-2", "Scene-Course-2-3"),
+                                           "Scene-Course-2-2", "Scene-Course-2-3", "Scene-Course-2-4"),
                          [](const auto& info) {
                              std::string name = info.param;
                              for (char& c : name)

@@ -52,6 +52,10 @@ COURSES = {
     "2-3": {"par": 3, "box": [-29, -17, 31, 15], "music": "b", "second": "Luggage",
             "planets": [("ice", -10, -6), ("moon", 4, -10), ("ocean", -1, 5), ("moon", 15, -8), ("moon", -15, 6)],
             "comet_on": (0, 70), "goal": (12, 0), "suitcase": (-1, 7.6), "extra_walls": [], "intro": ["suitcase"]},
+    "2-4": {"par": 4, "box": [-31, -17, 29, 15], "music": "c", "second": "Candy",
+            "planets": [("moon", 10, -6), ("forest", -1, -1), ("moon", -15, -9), ("moon", 12, 8)],
+            "comet_on": (0, 100), "goal": (-10, 2.5), "candy": [(-1, 3.6, 4), (-5.2, -1, 0), (-1, -5.6, 1), (3.6, -1, 2)],
+            "extra_walls": [], "intro": [1]},
 }
 
 
