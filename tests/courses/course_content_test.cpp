@@ -1,4 +1,4 @@
-// Each course of the first chapter as a player meets it: the goal is clear of everything the
+// Each course as a player meets it: the goal is clear of everything the
 // comet could rest on within sight of its disc, the intro shows the goal before the first
 // shot, the walls frame what the camera shows, and the course's music plays; the chapter's
 // courses take turns with the music loops.
@@ -165,29 +165,48 @@ TEST_P(CourseContentTest, TheCoursesMusicFadesInOnTheMainCamera) {
 
 const std::vector<std::string> kFirstChapter = {"Scene-Course-1-1", "Scene-Course-1-2", "Scene-Course-1-3",
                                                 "Scene-Course-1-4", "Scene-Course-1-5"};
+const std::vector<std::string> kSecondChapter = {"Scene-Course-2-1", "Scene-Course-2-2", "Scene-Course-2-3",
+                                                 "Scene-Course-2-4"};
 
-INSTANTIATE_TEST_SUITE_P(FirstChapter, CourseContentTest, ::testing::ValuesIn(kFirstChapter),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
 
-// Every loop plays somewhere in the chapter, and no course plays the loop of the one before.
-TEST(FirstChapterMusicTest, TheCoursesTakeTurnsWithEveryMusicLoop) {
+INSTANTIATE_TEST_SUITE_P(FirstChapter, CourseContentTest, ::testing::ValuesIn(kFirstChapter), TestName);
+INSTANTIATE_TEST_SUITE_P(SecondChapter, CourseContentTest, ::testing::ValuesIn(kSecondChapter), TestName);
+
+std::vector<std::string> MusicLoops(const std::vector<std::string>& chapter) {
     testing_support::TempDataFolder data;
     std::vector<std::string> loops;
-    for (const std::string& scene : kFirstChapter) {
+    for (const std::string& scene : chapter) {
         testing_support::TestWorld t;
         engine::Scenes(t.world).LoadSceneNow(scene);
         auto* course = t.world.FindObjectOfType<game::CourseProperties>();
-        ASSERT_TRUE(course && course->Music) << scene;
-        loops.push_back(course->Music->name);
+        EXPECT_TRUE(course && course->Music) << scene;
+        loops.push_back(course && course->Music ? course->Music->name : "");
     }
+    return loops;
+}
+
+// Every loop plays somewhere in the chapter, and no course plays the loop of the one before.
+TEST(FirstChapterMusicTest, TheCoursesTakeTurnsWithEveryMusicLoop) {
+    std::vector<std::string> loops = MusicLoops(kFirstChapter);
     for (size_t i = 1; i < loops.size(); ++i)
         EXPECT_NE(loops[i], loops[i - 1]) << kFirstChapter[i];
     EXPECT_EQ(std::set<std::string>(loops.begin(), loops.end()),
               (std::set<std::string>{"music_course_a", "music_course_b", "music_course_c"}));
+}
+
+// The second chapter opens on another loop than the first chapter's last course, and its
+// courses take turns.
+TEST(SecondChapterMusicTest, TheCoursesTakeTurnsFromTheFirstChaptersLastLoop) {
+    std::vector<std::string> loops = MusicLoops({kFirstChapter.back()});
+    for (const std::string& loop : MusicLoops(kSecondChapter))
+        loops.push_back(loop);
+    for (size_t i = 1; i < loops.size(); ++i)
+        EXPECT_NE(loops[i], loops[i - 1]) << kSecondChapter[i - 1];
 }
 
 }  // namespace

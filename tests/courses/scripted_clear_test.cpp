@@ -1,5 +1,6 @@
-// Each course of the first chapter is cleared by its committed input script, played by the
-// executable headless: the course clears 4 s after the comet is swallowed, within par.
+// Each course is cleared by its committed input script, played by the executable headless:
+// the course clears 4 s after the comet is swallowed, within par and with the second goal,
+// so the save records all three stars.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -30,6 +31,15 @@ int ParOf(const std::string& scene) {
     for (auto& object : j["objects"])
         for (auto& c : object.value("components", nlohmann::json::array()))
             if (c["type"] == "CourseProperties") return c["PAR"];
+    return 0;
+}
+
+// The course's record in the save: the achievements stored beside its id.
+int SavedAchievements(const fs::path& save, const std::string& courseId) {
+    auto j = ReadJson(save);
+    const auto& ids = j["CourseIds"];
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == courseId) return j["CourseAchievements"][i];
     return 0;
 }
 
@@ -68,12 +78,17 @@ TEST_P(ScriptedClearTest, TheScriptClearsTheCourseWithinParFourSecondsAfterTheSw
     EXPECT_LE(clearedAt - swallowedAt, kClearDelay + kFrameSlack);
     EXPECT_LE(shots, ParOf(scene));
     EXPECT_GE(zoomedIntoGoalAt, swallowedAt) << "the camera did not zoom into the goal";
+    constexpr int kAllStars = 7;  // the clear, par and the second goal
+    EXPECT_EQ(
+        SavedAchievements(dir / "data" / "save.json", scene.substr(std::string("Scene-Course-").size())),
+        kAllStars);
     fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstChapter, ScriptedClearTest,
+INSTANTIATE_TEST_SUITE_P(Courses, ScriptedClearTest,
                          ::testing::Values("Scene-Course-1-1", "Scene-Course-1-2", "Scene-Course-1-3",
-                                           "Scene-Course-1-4", "Scene-Course-1-5"),
+                                           "Scene-Course-1-4", "Scene-Course-1-5", "Scene-Course-2-1",
+                                           "Scene-Course-2-2", "Scene-Course-2-3", "Scene-Course-2-4"),
                          [](const auto& info) {
                              std::string name = info.param;
                              for (char& c : name)

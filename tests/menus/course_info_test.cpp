@@ -56,13 +56,13 @@ protected:
 };
 
 TEST_F(CourseInfoTest, ShowsTheCourseItsStarsAndItsGoal) {
-    Save(10, {{"2-2", 5}}, "2-2");
+    Save(22, {{"3-2", 5}}, "3-2");
     Load();
-    AddMinimap("Map-2-2", 1);
+    AddMinimap("Map-3-2", 1);
     CourseButton(2).ShowInfo();
     Seconds(0.5);
     EXPECT_TRUE(Info().IsOpen());
-    EXPECT_EQ(Panel().Find("Course Name")->gameObject().GetComponent<engine::Text>()->String, "Plutoids - 2");
+    EXPECT_EQ(Panel().Find("Course Name")->gameObject().GetComponent<engine::Text>()->String, "Neptune - 2");
     EXPECT_TRUE(StarArt("1").ends_with("star_filled.svg"));
     EXPECT_TRUE(StarArt("2").ends_with("star_filled.svg"));
     EXPECT_TRUE(StarArt("3").ends_with("star_empty.svg"));
@@ -74,7 +74,7 @@ TEST_F(CourseInfoTest, ShowsTheCourseItsStarsAndItsGoal) {
 }
 
 TEST_F(CourseInfoTest, ACourseWithoutAMinimapCannotBePlayedFromTheDialog) {
-    Save(10, {}, "2-1");
+    Save(22, {}, "3-1");
     Load();
     CourseButton(1).ShowInfo();
     Seconds(0.5);
@@ -136,10 +136,10 @@ TEST_F(CourseInfoTest, PlayingCourseFourOfChapterTwoLoadsItsSceneAfterTheFade) {
 }
 
 TEST_F(CourseInfoTest, ACourseThatCannotBeLoadedLeavesThePlayerWithButtonsToPress) {
-    Save(10, {}, "2-1");
+    Save(22, {}, "3-1");
     Load();
     Seconds(5);
-    AddMinimap("Map-2-3", 0);
+    AddMinimap("Map-3-3", 0);
     CourseButton(3).ShowInfo();
     Seconds(0.5);
     Info().StartGame();

@@ -3,7 +3,9 @@
 #include <unistd.h>
 #include <cmath>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/assets/assets.hpp"
 #include "engine/content/scene_manager.hpp"
@@ -11,6 +13,7 @@
 #include "engine/physics/circle_collider_2d.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "game/core/event_manager.hpp"
+#include "game/course/course_properties.hpp"
 #include "game/course/in_game_state_manager.hpp"
 #include "game/physics/gravity_source.hpp"
 
@@ -103,10 +106,24 @@ Outcome Play(const std::string& scene, const std::vector<Shot>& shots, double ma
     outcome.shots = state ? state->Shots : 0;
     engine::GameObject* comet = world.FindWithTag("Player");
     engine::GameObject* goal = world.FindWithTag("Finish");
+    auto* course = world.FindObjectOfType<game::CourseProperties>();
+    if (state && course)
+        outcome.secondStar = (state->EarnedStars(course->SecondStar) &
+                              game::Achievements::Star_Collectibles) != game::Achievements::Nothing;
     if (comet && goal) {
         engine::Vec3 c = comet->transform().position(), g = goal->transform().position();
         outcome.restPosition = {c.x, c.y};
         outcome.distanceToGoal = std::hypot(c.x - g.x, c.y - g.y);
+        std::vector<engine::GameObject*> wanted = world.FindGameObjectsWithTag("Photon");
+        if (course && state && course->SecondStar == game::StarOptions::Luggage && !state->IsCarryingSuitcase)
+            wanted = world.FindGameObjectsWithTag("Suitcase");
+        outcome.secondGoalsLeft = static_cast<int>(wanted.size());
+        outcome.distanceToSecondGoal = std::numeric_limits<float>::max();
+        for (engine::GameObject* object : wanted) {
+            engine::Vec3 p = object->transform().position();
+            outcome.distanceToSecondGoal =
+                std::min(outcome.distanceToSecondGoal, std::hypot(c.x - p.x, c.y - p.y));
+        }
         auto* cometCircle = comet->GetComponent<engine::CircleCollider2D>();
         float cometRadius = cometCircle ? cometCircle->radius() : 0;
         for (auto* source : world.FindObjectsOfType<game::GravitySource>()) {

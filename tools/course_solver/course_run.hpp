@@ -20,6 +20,7 @@ struct Shot {
 
 struct Outcome {
     bool cleared = false;     // OnCourseClear arrived
+    bool secondStar = false;  // and the clear earned the course's second star
     double swallowedAt = -1;  // the camera was asked to zoom into the goal
     double clearedAt = -1;
     int shots = 0;                // the shot number when the course cleared, or when it stopped
@@ -30,7 +31,16 @@ struct Outcome {
     engine::Vec2 restPosition{};  // of the comet at readyAt (or at the end)
     std::string planet;           // the planet it rests on there, if any
     float distanceToGoal = 0;
+    // What the second star still asks for at the end: candy not yet collected (or the
+    // suitcase not carried), and the distance from the comet to the nearest of it.
+    int secondGoalsLeft = 0;
+    float distanceToSecondGoal = 0;
 };
+
+// A clear with every star but par's: the course cleared with its second goal.
+inline bool ClearedWithSecondStar(const Outcome& o) {
+    return o.cleared && o.secondStar;
+}
 
 std::vector<engine::InputEvent> ShotEvents(const std::vector<Shot>& shots, float screenAspect);
 Outcome Play(const std::string& scene, const std::vector<Shot>& shots, double maxSeconds);

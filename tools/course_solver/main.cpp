@@ -6,9 +6,10 @@
 //   course_solver --pulls SCENE [OUT.json [ANGLE REACH]...]
 //
 // Each shot is chosen greedily: every pull on a grid of directions and reaches is played
-// from the start of the course (in parallel processes), and the one that clears the course,
-// or else leaves the comet nearest the goal, is kept; of the clearing pulls, the one with the
-// most clearing pulls around it. The script it writes is what CI plays.
+// from the start of the course (in parallel processes), and the one that clears the course
+// with its second star, or else leaves the comet nearest the next candy (the suitcase, or the
+// goal once the second goal is met), is kept; of the clearing pulls, the one with the most
+// clearing pulls around it. The script it writes is what CI plays.
 //
 // The survey plays a first shot at middle power in every direction, 5 degrees apart, and
 // tells where each ends: in the goal, nearer the goal, on a planet from which one pull clears
@@ -63,10 +64,15 @@ struct Candidate {
     Outcome outcome;
 };
 
-// Clearing beats everything; a comet that never comes to rest is worth nothing.
+// Clearing with the second star beats everything, clearing without it comes before only a
+// comet that never rests; otherwise each second goal left weighs more than any distance, and
+// the comet should be near the next one, or, with none left, near the goal.
 double Score(const Outcome& o) {
-    if (o.cleared) return -1000 + o.shots;
-    return o.readyAt < 0 ? 1e6 : o.distanceToGoal;
+    if (course_solver::ClearedWithSecondStar(o)) return -1000 + o.shots;
+    if (o.cleared) return 1e5;
+    if (o.readyAt < 0) return 1e6;
+    if (o.secondGoalsLeft > 0) return 100.0 * o.secondGoalsLeft + o.distanceToSecondGoal;
+    return o.distanceToGoal;
 }
 
 // Plays every candidate, spread over worker processes; results come back through pipes.
@@ -86,6 +92,7 @@ void PlayAll(const std::string& scene, const std::vector<Shot>& prefix, std::vec
                 Outcome o = course_solver::Play(scene, shots, kMaxSeconds);
                 nlohmann::json line = {{"i", i},
                                        {"cleared", o.cleared},
+                                       {"secondStar", o.secondStar},
                                        {"swallowedAt", o.swallowedAt},
                                        {"clearedAt", o.clearedAt},
                                        {"shots", o.shots},
@@ -94,7 +101,9 @@ void PlayAll(const std::string& scene, const std::vector<Shot>& prefix, std::vec
                                        {"readyAt", o.readyAt},
                                        {"rest", {o.restPosition.x, o.restPosition.y}},
                                        {"planet", o.planet},
-                                       {"distance", o.distanceToGoal}};
+                                       {"distance", o.distanceToGoal},
+                                       {"secondGoalsLeft", o.secondGoalsLeft},
+                                       {"secondGoalDistance", o.distanceToSecondGoal}};
                 std::string text = line.dump() + "\n";
                 if (write(fds[1], text.data(), text.size()) < 0) _exit(1);
             }
@@ -115,6 +124,7 @@ void PlayAll(const std::string& scene, const std::vector<Shot>& prefix, std::vec
             auto j = nlohmann::json::parse(all.substr(start, end - start));
             Outcome& o = candidates[j["i"].get<size_t>()].outcome;
             o.cleared = j["cleared"];
+            o.secondStar = j["secondStar"];
             o.swallowedAt = j["swallowedAt"];
             o.clearedAt = j["clearedAt"];
             o.shots = j["shots"];
@@ -124,18 +134,23 @@ void PlayAll(const std::string& scene, const std::vector<Shot>& prefix, std::vec
             o.restPosition = {j["rest"][0], j["rest"][1]};
             o.planet = j["planet"];
             o.distanceToGoal = j["distance"];
+            o.secondGoalsLeft = j["secondGoalsLeft"];
+            o.distanceToSecondGoal = j["secondGoalDistance"];
         }
     }
 }
 
-// Of the pulls that clear the course in the fewest shots, the one with the most such pulls
-// around it: a script whose pull is no knife's edge also clears when a real window's frame
-// times or a player's hand differ a little.
+// Of the pulls that clear the course with its second star in the fewest shots, the one with
+// the most such pulls around it: a script whose pull is no knife's edge also clears when a
+// real window's frame times or a player's hand differ a little.
 const Candidate& MostForgiving(const std::vector<Candidate>& pulls) {
+    using course_solver::ClearedWithSecondStar;
     int fewest = std::numeric_limits<int>::max();
     for (const Candidate& c : pulls)
-        if (c.outcome.cleared) fewest = std::min(fewest, c.outcome.shots);
-    auto clears = [&](const Candidate& c) { return c.outcome.cleared && c.outcome.shots == fewest; };
+        if (ClearedWithSecondStar(c.outcome)) fewest = std::min(fewest, c.outcome.shots);
+    auto clears = [&](const Candidate& c) {
+        return ClearedWithSecondStar(c.outcome) && c.outcome.shots == fewest;
+    };
     const Candidate* best = nullptr;
     int bestNeighbours = -1;
     for (const Candidate& c : pulls) {
@@ -177,13 +192,13 @@ std::vector<Candidate> ReportPulls(const std::string& scene, const std::vector<S
     std::vector<Candidate> grid = GridPulls(at);
     PlayAll(scene, shots, grid);
     int clears = 0;
-    std::printf("pulls that clear (G), by reach (impulse):\n");
+    std::printf("pulls that clear (G; S with the second star), by reach (impulse):\n");
     for (size_t r = 0; r < std::size(kReaches); ++r) {
         std::string row;
         for (int a = 0; a < kDirections; ++a) {
-            bool clear = grid[r * kDirections + static_cast<size_t>(a)].outcome.cleared;
-            clears += clear;
-            row += clear ? 'G' : '.';
+            const Outcome& o = grid[r * kDirections + static_cast<size_t>(a)].outcome;
+            clears += o.cleared;
+            row += course_solver::ClearedWithSecondStar(o) ? 'S' : o.cleared ? 'G' : '.';
         }
         std::printf("  %.2f (%4.1f) %s\n", kReaches[r], grid[r * kDirections].outcome.launchForce,
                     row.c_str());
@@ -220,8 +235,9 @@ std::vector<Candidate> ReportPulls(const std::string& scene, const std::vector<S
     return grid;
 }
 
-// Every pull of the grid after the shots as JSON: direction, reach, impulse, whether it clears,
-// where the comet rests and on which planet, and the seconds until it rests or is swallowed.
+// Every pull of the grid after the shots as JSON: direction, reach, impulse, whether it clears
+// and with the second star, the second goals left (candy, the suitcase), where the comet rests and on which
+// planet, and the seconds until it rests or is swallowed.
 void WritePulls(const std::vector<Candidate>& grid, const char* path) {
     nlohmann::json out = nlohmann::json::array();
     for (const Candidate& c : grid) {
@@ -230,6 +246,8 @@ void WritePulls(const std::vector<Candidate>& grid, const char* path) {
                        {"reach", c.shot.reach},
                        {"impulse", o.launchForce},
                        {"cleared", o.cleared},
+                       {"secondStar", o.secondStar},
+                       {"secondGoalsLeft", o.secondGoalsLeft},
                        {"rest", {o.restPosition.x, o.restPosition.y}},
                        {"planet", o.planet},
                        {"seconds", o.cleared       ? o.swallowedAt - o.launchedAt
@@ -373,14 +391,14 @@ int main(int argc, char** argv) {
         PlayAll(scene, shots, finer);
         finer.push_back(candidates.front());
         const Candidate* best = &*std::min_element(finer.begin(), finer.end(), byScore);
-        if (best->outcome.cleared) best = &MostForgiving(finer);
+        bool cleared = course_solver::ClearedWithSecondStar(best->outcome);
+        if (cleared) best = &MostForgiving(finer);
         shots.push_back(best->shot);
         std::cout << "shot " << k + 1 << ": angle " << best->shot.angleDegrees << " reach "
-                  << best->shot.reach << (best->outcome.cleared ? " clears the course" : " leaves the comet ")
-                  << (best->outcome.cleared ? ""
-                                            : std::to_string(best->outcome.distanceToGoal) + " from the goal")
-                  << '\n';
-        if (best->outcome.cleared) {
+                  << best->shot.reach
+                  << (cleared ? " clears the course with its second star" : " leaves the comet ")
+                  << (cleared ? "" : std::to_string(best->outcome.distanceToGoal) + " from the goal") << '\n';
+        if (cleared) {
             auto events = course_solver::ShotEvents(shots, 1280.0f / 720.0f);
             nlohmann::ordered_json script = nlohmann::ordered_json::array();
             for (auto& e : events) {
