@@ -72,14 +72,7 @@ protected:
     }
     double RealTime() const { return t.world.time().unscaledTime(); }
     const std::string& ActiveScene() { return engine::Scenes(t.world).activeSceneName(); }
-    // One frame with input events applied at its start, as the runtime does.
-    void ReleaseMenu() {
-        t.world.input().BeginFrame();
-        t.world.input().Press("Menu");
-        t.world.input().Release("Menu");
-        t.Frames(1, kFrame);
-        t.world.input().BeginFrame();
-    }
+    void ReleaseMenu() { t.PressAndRelease("Menu", kFrame); }
     // Runs frames until the condition holds (at most the seconds given); the real time then.
     template <class F>
     double RunUntil(F&& condition, double seconds = 5) {

@@ -147,14 +147,7 @@ protected:
         engine::InvokeAll(button->OnClick);
         t.Frames(1, kFrame);
     }
-    // One frame with a release of "Menu" applied at its start, as the runtime does.
-    void ReleaseMenu() {
-        t.world.input().BeginFrame();
-        t.world.input().Press("Menu");
-        t.world.input().Release("Menu");
-        t.Frames(1, kFrame);
-        t.world.input().BeginFrame();
-    }
+    void ReleaseMenu() { t.PressAndRelease("Menu", kFrame); }
     void Seconds(double seconds) {
         double end = t.world.time().unscaledTime() + seconds - 1e-9;
         while (t.world.time().unscaledTime() < end)

@@ -36,6 +36,15 @@ public:
         for (int i = 0; i < count; ++i)
             world.RunFrame(dt);
     }
+    // One frame with a press and release of the named button applied at its start, as the
+    // runtime applies the frame's input events; the next frame starts with the button's edges gone.
+    void PressAndRelease(const std::string& button, float dt = kFrame) {
+        world.input().BeginFrame();
+        world.input().Press(button);
+        world.input().Release(button);
+        Frames(1, dt);
+        world.input().BeginFrame();
+    }
     // Runs physics steps alone: each is every FixedUpdate, then the systems' FixedStep.
     void Steps(int count) {
         for (int i = 0; i < count; ++i)
